@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace Tollvane {
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+struct Vec2 {
+  float x = 0, y = 0;
+  friend bool operator==(const Vec2&, const Vec2&) = default;
+};
+
+/// A rectangle. In the UI tree: canvas units, origin bottom left, y up. On a Painter: device pixels, origin top
+/// left, y down.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+/// Pixels that a Painter can draw: a picture, or a page of the glyph cache. Made by the host.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+};
+using TextureRef = std::shared_ptr<Texture>;
+
+/// Where a quad lands on the device: its unrotated rectangle, turned about `pivot` (device pixels) by
+/// `degreesClockwise` (device y points down, so the UI's anticlockwise turn arrives here negated).
+struct Placement {
+  Rect rect;
+  float degreesClockwise = 0;
+  Vec2 pivot;
+};
+
+class TextLayout;
+struct TextPaint;
+
+/// What the UI tree draws through. The host implements it over its renderer; a test can record the calls.
+/// Edges are snapped to device pixels by the implementation, so adjacent slices never show seams.
+class Painter {
+ public:
+  virtual ~Painter() = default;
+  /// The drawable's size in device pixels.
+  virtual Vec2 Size() const = 0;
+  virtual void Fill(const Placement& where, Color color) = 0;
+  /// Draws the `source` rectangle of the texture (texture pixels, y down) into `where`, multiplied by `tint`.
+  virtual void DrawTexture(const Texture& texture, const Rect& source, const Placement& where, Color tint) = 0;
+  /// Draws laid-out text with its top-left corner at `origin` (device pixels). The first `visibleCount`
+  /// characters are drawn; a negative count draws all.
+  virtual void DrawText(const TextLayout& layout, Vec2 origin, const TextPaint& paint, int visibleCount) = 0;
+  /// Clips everything drawn until the matching PopClip to the intersection with the current clip.
+  virtual void PushClip(const Rect& deviceRect) = 0;
+  virtual void PopClip() = 0;
+};
+
+}  // namespace Tollvane
