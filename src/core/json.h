@@ -1,8 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -21,9 +24,18 @@ class JsonValue {
   JsonValue() = default;
   JsonValue(std::nullptr_t) {}
   JsonValue(bool value) : value_(value) {}
-  JsonValue(int value) : value_(static_cast<std::int64_t>(value)) {}
-  JsonValue(unsigned value) : value_(static_cast<std::int64_t>(value)) {}
-  JsonValue(std::int64_t value) : value_(value) {}
+  /// Any integer type, so that long long, std::size_t and the fixed-width types need no cast. An unsigned value
+  /// beyond the signed 64-bit range is kept as a real number.
+  template <std::integral I>
+  requires(!std::same_as<I, bool>) JsonValue(I value) {
+    if constexpr (std::is_unsigned_v<I> && sizeof(I) >= sizeof(std::int64_t)) {
+      if (value > static_cast<I>(std::numeric_limits<std::int64_t>::max())) {
+        value_ = static_cast<double>(value);
+        return;
+      }
+    }
+    value_ = static_cast<std::int64_t>(value);
+  }
   JsonValue(double value) : value_(value) {}
   JsonValue(std::string value) : value_(std::move(value)) {}
   JsonValue(std::string_view value) : value_(std::string(value)) {}

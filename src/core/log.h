@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +18,8 @@ struct LogLine {
 namespace Log {
 void Info(std::string_view text);
 void Warning(std::string_view text);
-/// Logs a caught exception: its kind or type name, ": " and its message, after the context.
+/// Logs a caught exception: the context and ": " (when there is a context), its kind or type name, ": " and its
+/// message.
 void Exception(std::string_view context, const std::exception& error);
 void Exception(std::string_view text);
 void Write(LogLevel level, std::string_view text);

@@ -14,8 +14,10 @@ int Length(std::string_view text);
 /// The first `units` UTF-16 units; shorter when the next character would not fit whole. Negative gives "".
 std::string Left(std::string_view text, int units);
 /// `count` units from `start` (both in UTF-16 units, clamped to the text); a negative count runs to the end.
+/// A pair of units that straddles either end is left out.
 std::string Mid(std::string_view text, int start, int count = -1);
-/// Position of the first `needle` at or after `from`, in UTF-16 units, or -1. An empty needle is found at `from`.
+/// Position of the first `needle` at or after `from`, in UTF-16 units, or -1. An empty needle is found at `from`
+/// (clamped to the text).
 int IndexOf(std::string_view text, std::string_view needle, int from = 0);
 /// Position of the last `needle`, in UTF-16 units, or -1.
 int LastIndexOf(std::string_view text, std::string_view needle);
