@@ -5,20 +5,21 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/font_faces.h"
 #include "platform/ui/painter.h"
 
 namespace Tollvane {
 
-enum class FontWeight { Regular, Bold };
 enum class TextAlignX { Left, Center, Right };
 enum class TextAlignY { Top, Middle, Bottom };
 enum class TextOverflow {
   Overflow,  ///< lines past the box are still laid out and drawn
   Truncate,  ///< lines that do not fit whole are dropped
-  Ellipsis,  ///< like Truncate, and the last kept line ends in "..." when anything was cut
+  Ellipsis,  ///< like Truncate, and the last kept line ends in "…" when anything was cut
 };
 
-/// How a text is set. Sizes are in layout units (canvas units times the layout's scale).
+/// How a text is set. Sizes are in layout units (the canvas units of the UI); the layout's scale turns them into
+/// device pixels.
 struct TextStyle {
   FontWeight weight = FontWeight::Regular;
   float size = 16;
@@ -48,7 +49,9 @@ struct LaidOutGlyph {
   char32_t codePoint = 0;
   /// Pen position of the glyph's origin on its baseline, relative to the box's top-left corner, y down.
   float x = 0, baseline = 0;
-  /// Index of the character in the text (code points), for the visible-character limit.
+  /// Index of the character in the text (code points), for the visible-character limit. What truncation keeps
+  /// is always the start of the text, so a glyph's index is also its place among the rendered characters; the
+  /// ellipsis takes the index after the last kept character.
   int characterIndex = 0;
 };
 
@@ -65,6 +68,8 @@ class TextLayout {
   float Size() const { return size_; }
   FontWeight Weight() const { return weight_; }
   float Scale() const { return scale_; }
+  /// The size in 1/64 device pixel that the glyphs were measured at, for the glyph cache.
+  PixelSize64 DeviceSize() const { return deviceSize_; }
   const std::vector<LaidOutGlyph>& Glyphs() const { return glyphs_; }
   const std::vector<LaidOutLine>& Lines() const { return lines_; }
   int RenderedCount() const { return renderedCount_; }
@@ -77,6 +82,7 @@ class TextLayout {
   friend class TextEngine;
   float size_ = 0, scale_ = 1, preferredHeight_ = 0, preferredWidth_ = 0;
   FontWeight weight_ = FontWeight::Regular;
+  PixelSize64 deviceSize_ = 0;
   std::vector<LaidOutGlyph> glyphs_;
   std::vector<LaidOutLine> lines_;
   int renderedCount_ = 0;
@@ -88,7 +94,6 @@ class TextEngine {
  public:
   /// Loads the regular and bold faces from font files. Throws Error{Io} when a face cannot be read.
   TextEngine(const std::string& regularPath, const std::string& boldPath);
-  ~TextEngine();
   TextEngine(const TextEngine&) = delete;
   TextEngine& operator=(const TextEngine&) = delete;
 
@@ -96,11 +101,11 @@ class TextEngine {
   /// layout is measured at the device resolution, so the text is sharp at any window size.
   TextLayout Layout(std::string_view text, const TextStyle& style, float width, float height, float scale) const;
 
-  struct Impl;
-  Impl& Internals() const { return *impl_; }
+  /// The faces, for the glyph cache that rasterises what was laid out.
+  const FontFaces& Faces() const { return faces_; }
 
  private:
-  std::unique_ptr<Impl> impl_;
+  FontFaces faces_;
 };
 
 }  // namespace Tollvane

@@ -1,0 +1,128 @@
+#include "platform/text/font_faces.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+#include "core/error.h"
+
+namespace Tollvane {
+
+namespace {
+
+// Light hinting snaps stems vertically only and keeps advances on whole pixels, which keeps the brush strokes
+// of the face and lets every glyph land on the pixel grid.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_TARGET_LIGHT;
+
+std::uint64_t AdvanceKey(char32_t codePoint, FontWeight weight, PixelSize64 size) {
+  return (static_cast<std::uint64_t>(size) << 22) | (static_cast<std::uint64_t>(weight) << 21) | codePoint;
+}
+
+GlyphBitmap CopyBitmap(const FT_Bitmap& bitmap, int left, int top) {
+  GlyphBitmap out;
+  out.width = static_cast<int>(bitmap.width);
+  out.height = static_cast<int>(bitmap.rows);
+  out.left = left;
+  out.top = -top;
+  out.coverage.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+  for (int row = 0; row < out.height; ++row) {
+    const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+    std::copy_n(source, out.width, out.coverage.begin() + static_cast<std::ptrdiff_t>(row) * out.width);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string SystemFontPath(FontWeight weight) {
+  const std::string folder = "/usr/share/fonts/truetype/lxgw-wenkai/";
+  return folder + (weight == FontWeight::Bold ? "LXGWWenKai-Bold.ttf" : "LXGWWenKai-Regular.ttf");
+}
+
+struct FontFaces::Impl {
+  FT_Library library = nullptr;
+  std::array<FT_Face, 2> faces{};
+  std::array<PixelSize64, 2> currentSize{};
+  FT_Stroker stroker = nullptr;
+  std::unordered_map<std::uint64_t, float> advances;
+
+  FT_Face Sized(FontWeight weight, PixelSize64 size) {
+    const auto slot = static_cast<std::size_t>(weight);
+    if (currentSize[slot] != size) {
+      FT_Set_Char_Size(faces[slot], 0, size, 72, 72);
+      currentSize[slot] = size;
+    }
+    return faces[slot];
+  }
+
+  bool Load(char32_t codePoint, FontWeight weight, PixelSize64 size) {
+    FT_Face face = Sized(weight, size);
+    return FT_Load_Char(face, codePoint, kLoadFlags) == 0;
+  }
+};
+
+FontFaces::FontFaces(const std::string& regularPath, const std::string& boldPath) : impl_(std::make_unique<Impl>()) {
+  if (FT_Init_FreeType(&impl_->library) != 0) throw Error(ErrorKind::Unsupported, "The font library did not start.");
+  const std::array paths{&regularPath, &boldPath};
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (FT_New_Face(impl_->library, paths[i]->c_str(), 0, &impl_->faces[i]) != 0) {
+      FT_Done_FreeType(impl_->library);
+      throw Error(ErrorKind::Io, "Cannot read the font " + *paths[i]);
+    }
+  }
+  FT_Stroker_New(impl_->library, &impl_->stroker);
+}
+
+FontFaces::~FontFaces() {
+  FT_Stroker_Done(impl_->stroker);
+  for (FT_Face face : impl_->faces)
+    FT_Done_Face(face);
+  FT_Done_FreeType(impl_->library);
+}
+
+FaceMetrics FontFaces::Metrics(FontWeight weight, PixelSize64 size) const {
+  FT_Face face = impl_->Sized(weight, size);
+  const float pixelsPerUnit = static_cast<float>(size) / 64.0f / static_cast<float>(face->units_per_EM);
+  return {.ascender = std::round(static_cast<float>(face->ascender) * pixelsPerUnit),
+          .lineHeight = std::round(static_cast<float>(face->height) * pixelsPerUnit)};
+}
+
+float FontFaces::Advance(char32_t codePoint, FontWeight weight, PixelSize64 size) const {
+  const std::uint64_t key = AdvanceKey(codePoint, weight, size);
+  if (const auto found = impl_->advances.find(key); found != impl_->advances.end()) return found->second;
+  float advance = 0;
+  if (impl_->Load(codePoint, weight, size)) {
+    advance = static_cast<float>(impl_->faces[static_cast<std::size_t>(weight)]->glyph->advance.x) / 64.0f;
+  }
+  impl_->advances.emplace(key, advance);
+  return advance;
+}
+
+GlyphBitmap FontFaces::Rasterise(char32_t codePoint, FontWeight weight, PixelSize64 size, int outline64) const {
+  if (!impl_->Load(codePoint, weight, size)) return {};
+  FT_GlyphSlot slot = impl_->faces[static_cast<std::size_t>(weight)]->glyph;
+  if (outline64 <= 0) {
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return {};
+    return CopyBitmap(slot->bitmap, slot->bitmap_left, slot->bitmap_top);
+  }
+  FT_Glyph glyph = nullptr;
+  if (FT_Get_Glyph(slot, &glyph) != 0) return {};
+  FT_Stroker_Set(impl_->stroker, outline64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+  GlyphBitmap out;
+  // The outer border only: the fill is drawn over it, so the stroke shows around the glyph and never inside.
+  if (FT_Glyph_StrokeBorder(&glyph, impl_->stroker, 0, 1) == 0 &&
+      FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_LIGHT, nullptr, 1) == 0) {
+    const auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    out = CopyBitmap(bitmapGlyph->bitmap, bitmapGlyph->left, bitmapGlyph->top);
+  }
+  FT_Done_Glyph(glyph);
+  return out;
+}
+
+}  // namespace Tollvane
