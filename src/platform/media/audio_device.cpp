@@ -1,0 +1,71 @@
+#include "platform/media/audio_device.h"
+
+#include "platform/media/audio_engine.h"
+
+namespace Tollvane {
+
+namespace {
+constexpr int kSilentSampleRate = 48000;
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
+  std::shared_ptr<AudioEngine> engine = AudioEngine::Open(AudioEngine::Mode::Output, 0);
+  if (engine == nullptr) return OpenSilent();
+  return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(engine)));
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenSilent() {
+  return std::unique_ptr<AudioDevice>(new AudioDevice(AudioEngine::Open(AudioEngine::Mode::Silent, kSilentSampleRate)));
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
+  std::shared_ptr<AudioEngine> engine = AudioEngine::Open(AudioEngine::Mode::Loopback, sampleRate);
+  if (engine == nullptr) return nullptr;
+  return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(engine)));
+}
+
+AudioDevice::AudioDevice(std::shared_ptr<AudioEngine> engine) : engine_(std::move(engine)) {}
+
+// The decoding thread ends with the device, so that it never holds the last hold on the mixer.
+AudioDevice::~AudioDevice() {
+  engine_->Shutdown();
+}
+
+bool AudioDevice::IsAudible() const {
+  return engine_->GetMode() != AudioEngine::Mode::Silent;
+}
+
+std::shared_ptr<AudioClip> AudioDevice::LoadClip(const std::filesystem::path& file) {
+  return engine_->LoadClip(file);
+}
+
+std::shared_ptr<AudioClip> AudioDevice::CreateClip(std::string name, std::vector<float> samples, int channels,
+                                                   int sampleRate) {
+  return engine_->CreateClip(std::move(name), std::move(samples), channels, sampleRate);
+}
+
+void AudioDevice::FinishLoading() {
+  engine_->FinishLoading();
+}
+
+void AudioDevice::Tick(float deltaTime) {
+  engine_->Tick(deltaTime);
+}
+
+void AudioDevice::SetVoiceLimit(int voices) {
+  engine_->SetVoiceLimit(voices);
+}
+
+int AudioDevice::VoiceLimit() const {
+  return engine_->VoiceLimit();
+}
+
+std::vector<float> AudioDevice::Render(int frames) {
+  return engine_->Render(frames);
+}
+
+int AudioDevice::SampleRate() const {
+  return engine_->SampleRate();
+}
+
+}  // namespace Tollvane

@@ -1,0 +1,324 @@
+#include "platform/media/audio_engine.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/error.h"
+#include "platform/media/audio_source.h"
+#include "platform/media/sound_file.h"
+
+namespace Tollvane {
+
+struct AudioEngine::Mixer {
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
+  PFNALCSETTHREADCONTEXTPROC setThreadContext = nullptr;
+
+  ~Mixer() {
+    if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
+    if (context != nullptr) alcDestroyContext(context);
+    if (device != nullptr) alcCloseDevice(device);
+  }
+};
+
+namespace {
+
+template <class Proc>
+Proc LookUp(ALCdevice* device, const char* name) {
+  return reinterpret_cast<Proc>(alcGetProcAddress(device, name));
+}
+
+ALCdevice* OpenMixerDevice(AudioEngine::Mode mode) {
+  if (mode == AudioEngine::Mode::Output) return alcOpenDevice(nullptr);
+  if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) return nullptr;
+  auto openLoopback = LookUp<LPALCLOOPBACKOPENDEVICESOFT>(nullptr, "alcLoopbackOpenDeviceSOFT");
+  return openLoopback != nullptr ? openLoopback(nullptr) : nullptr;
+}
+
+// The loopback mix is plain float stereo: no limiter or head model between the sources and the samples.
+std::vector<ALCint> ContextAttributes(AudioEngine::Mode mode, int sampleRate) {
+  if (mode != AudioEngine::Mode::Loopback) return {0};
+  return {ALC_FORMAT_CHANNELS_SOFT,
+          ALC_STEREO_SOFT,
+          ALC_FORMAT_TYPE_SOFT,
+          ALC_FLOAT_SOFT,
+          ALC_FREQUENCY,
+          sampleRate,
+          ALC_HRTF_SOFT,
+          ALC_FALSE,
+          ALC_OUTPUT_LIMITER_SOFT,
+          ALC_FALSE,
+          0};
+}
+
+ALenum BufferFormat(int channels, bool isFloat) {
+  if (isFloat) return channels == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
+  return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+}
+
+template <class Sample>
+ALuint UploadSamples(const std::vector<Sample>& samples, int channels, int sampleRate) {
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, BufferFormat(channels, std::is_same_v<Sample, float>), samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(Sample)), sampleRate);
+  if (alGetError() != AL_NO_ERROR) {
+    alDeleteBuffers(1, &buffer);
+    return 0;
+  }
+  return buffer;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioEngine> AudioEngine::Open(Mode mode, int sampleRate) {
+  auto mixer = std::make_unique<Mixer>();
+  if (mode != Mode::Silent) {
+    mixer->device = OpenMixerDevice(mode);
+    if (mixer->device == nullptr) return nullptr;
+    mixer->setThreadContext = LookUp<PFNALCSETTHREADCONTEXTPROC>(mixer->device, "alcSetThreadContext");
+    if (mode == Mode::Loopback) {
+      mixer->renderSamples = LookUp<LPALCRENDERSAMPLESSOFT>(mixer->device, "alcRenderSamplesSOFT");
+      if (mixer->renderSamples == nullptr) return nullptr;
+    }
+    const std::vector<ALCint> attributes = ContextAttributes(mode, sampleRate);
+    mixer->context = alcCreateContext(mixer->device, attributes.data());
+    if (mixer->context == nullptr || alcMakeContextCurrent(mixer->context) != ALC_TRUE) return nullptr;
+    alDistanceModel(AL_NONE);
+    if (mode == Mode::Output) alcGetIntegerv(mixer->device, ALC_FREQUENCY, 1, &sampleRate);
+  }
+  std::shared_ptr<AudioEngine> engine(new AudioEngine(mode, sampleRate, std::move(mixer)));
+  engine->self_ = engine;
+  return engine;
+}
+
+AudioEngine::AudioEngine(Mode mode, int sampleRate, std::unique_ptr<Mixer> mixer)
+    : mode_(mode), sampleRate_(sampleRate), mixer_(std::move(mixer)) {
+  if (mode_ != Mode::Silent) worker_ = std::thread([this] { RunJobs(); });
+}
+
+AudioEngine::~AudioEngine() {
+  Shutdown();
+}
+
+void AudioEngine::Shutdown() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+void AudioEngine::Enqueue(std::function<void()> job) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+// Decoding and handing samples to the mixer happen here, so that a long piece of music never holds up a frame.
+void AudioEngine::RunJobs() {
+  if (mixer_->setThreadContext != nullptr) mixer_->setThreadContext(mixer_->context);
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) break;
+    std::function<void()> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    job();
+    lock.lock();
+    busy_ = false;
+    if (jobs_.empty()) idle_.notify_all();
+  }
+  busy_ = false;
+  idle_.notify_all();
+  lock.unlock();
+  if (mixer_->setThreadContext != nullptr) mixer_->setThreadContext(nullptr);
+}
+
+void AudioEngine::FinishLoading() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !busy_); });
+}
+
+std::shared_ptr<AudioClip> AudioEngine::LoadClip(const std::filesystem::path& file) {
+  std::shared_ptr<SoundFile> sound = SoundFile::Open(file);
+  if (sound == nullptr) return nullptr;
+  std::shared_ptr<AudioClip> clip(
+      new AudioClip(self_.lock(), file.filename().string(), sound->Channels(), sound->SampleRate(), sound->Frames()));
+  if (mode_ == Mode::Silent) {
+    clip->state_ = AudioClip::State::Ready;
+    return clip;
+  }
+  Enqueue([weak = std::weak_ptr<AudioClip>(clip), sound] {
+    const std::vector<std::int16_t> samples = sound->ReadAll();
+    if (auto target = weak.lock()) {
+      target->buffer_ = samples.empty() ? 0 : UploadSamples(samples, sound->Channels(), sound->SampleRate());
+      target->state_ = target->buffer_ != 0 ? AudioClip::State::Ready : AudioClip::State::Failed;
+    }
+  });
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioEngine::CreateClip(std::string name, std::vector<float> samples, int channels,
+                                                   int sampleRate) {
+  if (channels < 1 || channels > 2 || sampleRate <= 0 || samples.size() < static_cast<std::size_t>(channels)) {
+    throw Error(ErrorKind::InvalidOperation, "A sound needs one or two channels, a rate and samples: " + name);
+  }
+  const auto frames = static_cast<std::int64_t>(samples.size()) / channels;
+  std::shared_ptr<AudioClip> clip(new AudioClip(self_.lock(), std::move(name), channels, sampleRate, frames));
+  if (mode_ == Mode::Silent) {
+    clip->state_ = AudioClip::State::Ready;
+    return clip;
+  }
+  samples.resize(static_cast<std::size_t>(frames * channels));
+  Enqueue([weak = std::weak_ptr<AudioClip>(clip), data = std::make_shared<std::vector<float>>(std::move(samples)),
+           channels, sampleRate] {
+    if (auto target = weak.lock()) {
+      target->buffer_ = UploadSamples(*data, channels, sampleRate);
+      target->state_ = target->buffer_ != 0 ? AudioClip::State::Ready : AudioClip::State::Failed;
+    }
+  });
+  return clip;
+}
+
+void AudioEngine::ReleaseClip(AudioClip& clip) {
+  if (clip.buffer_ != 0) alDeleteBuffers(1, &clip.buffer_);
+  clip.buffer_ = 0;
+}
+
+void AudioEngine::Attach(AudioSource& source) {
+  sources_.push_back(&source);
+}
+
+void AudioEngine::Detach(AudioSource& source) {
+  std::erase(sources_, &source);
+}
+
+void AudioEngine::Tick(float deltaTime) {
+  for (AudioSource* source : sources_)
+    source->Update(deltaTime);
+  GiveVoices();
+}
+
+void AudioEngine::SetVoiceLimit(int voices) {
+  voiceLimit_ = std::max(1, voices);
+  GiveVoices();
+}
+
+// The most important sounds take the voices; the rest keep running, unheard, until one frees up.
+void AudioEngine::GiveVoices() {
+  std::vector<Voice*> voices;
+  for (AudioSource* source : sources_)
+    source->CollectVoices(voices);
+  std::stable_sort(voices.begin(), voices.end(), [](const Voice* a, const Voice* b) {
+    return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
+  });
+  for (std::size_t i = 0; i < voices.size(); ++i) {
+    const bool heard = i < static_cast<std::size_t>(voiceLimit_);
+    if (voices[i]->heard == heard) continue;
+    voices[i]->heard = heard;
+    Apply(*voices[i]);
+  }
+}
+
+std::vector<float> AudioEngine::Render(int frames) {
+  if (mode_ != Mode::Loopback) throw Error(ErrorKind::InvalidOperation, "Only a loopback device renders to memory.");
+  std::vector<float> samples(static_cast<std::size_t>(std::max(0, frames)) * 2);
+  if (frames > 0) mixer_->renderSamples(mixer_->device, samples.data(), frames);
+  return samples;
+}
+
+void AudioEngine::Start(Voice& voice) {
+  if (voice.clip == nullptr) return;
+  voice.playing = true;
+  voice.order = ++startCounter_;
+  if (voice.clip->IsReady()) Begin(voice);
+  GiveVoices();
+}
+
+void AudioEngine::Begin(Voice& voice) {
+  voice.started = true;
+  if (mode_ == Mode::Silent) return;
+  ALuint source = 0;
+  alGenSources(1, &source);
+  voice.mixerSource = source;
+  alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+  alSource3f(source, AL_POSITION, 0, 0, 0);
+  alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(voice.clip->buffer_));
+  Apply(voice);
+  SetTime(voice, voice.offset);
+  alSourcePlay(source);
+}
+
+void AudioEngine::Stop(Voice& voice) {
+  if (voice.mixerSource != 0) {
+    alSourceStop(voice.mixerSource);
+    alSourcei(voice.mixerSource, AL_BUFFER, 0);
+    alDeleteSources(1, &voice.mixerSource);
+    voice.mixerSource = 0;
+  }
+  voice.playing = false;
+  voice.started = false;
+  voice.offset = 0;
+}
+
+void AudioEngine::Update(Voice& voice, float deltaTime) {
+  if (!voice.playing) return;
+  if (!voice.started) {
+    if (voice.clip->Failed()) Stop(voice);
+    if (voice.clip->IsReady()) Begin(voice);
+    return;
+  }
+  if (voice.mixerSource != 0) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.mixerSource, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED) Stop(voice);
+    return;
+  }
+  const double length = voice.clip->Length();
+  voice.offset += static_cast<double>(deltaTime) * voice.pitch;
+  if (voice.offset < length) return;
+  if (voice.loop && length > 0) {
+    voice.offset = std::fmod(voice.offset, length);
+  } else {
+    Stop(voice);
+  }
+}
+
+void AudioEngine::Apply(const Voice& voice) {
+  if (voice.mixerSource == 0) return;
+  alSourcef(voice.mixerSource, AL_GAIN, voice.heard ? std::clamp(voice.gain, 0.0f, 1.0f) : 0.0f);
+  alSourcef(voice.mixerSource, AL_PITCH, std::max(voice.pitch, 0.01f));
+  alSourcei(voice.mixerSource, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+}
+
+double AudioEngine::Time(const Voice& voice) const {
+  if (voice.mixerSource == 0) return voice.offset;
+  ALint frame = 0;
+  alGetSourcei(voice.mixerSource, AL_SAMPLE_OFFSET, &frame);
+  return static_cast<double>(frame) / voice.clip->SampleRate();
+}
+
+void AudioEngine::SetTime(Voice& voice, double seconds) {
+  const double length = voice.clip != nullptr ? voice.clip->Length() : 0;
+  voice.offset = std::clamp(seconds, 0.0, length);
+  if (voice.mixerSource == 0) return;
+  const auto last = std::max<std::int64_t>(0, voice.clip->Frames() - 1);
+  const auto frame = std::min(static_cast<std::int64_t>(std::llround(voice.offset * voice.clip->SampleRate())), last);
+  alSourcei(voice.mixerSource, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
+}
+
+}  // namespace Tollvane
