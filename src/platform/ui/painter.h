@@ -3,24 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/scene/geometry.h"
+
 namespace Tollvane {
-
-struct Color {
-  float r = 1, g = 1, b = 1, a = 1;
-  friend bool operator==(const Color&, const Color&) = default;
-};
-
-struct Vec2 {
-  float x = 0, y = 0;
-  friend bool operator==(const Vec2&, const Vec2&) = default;
-};
-
-/// A rectangle. In the UI tree: canvas units, origin bottom left, y up. On a Painter: device pixels, origin top
-/// left, y down.
-struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 /// Pixels that a Painter can draw: a picture, or a page of the glyph cache. Made by the host.
 class Texture {

@@ -1,0 +1,143 @@
+#include "platform/scene/scene.h"
+
+#include "core/log.h"
+
+namespace Tollvane {
+
+namespace {
+
+struct Live {
+  Component* component;
+  std::weak_ptr<const int> life;
+};
+
+void CollectActive(const GameObject& object, std::vector<Live>& out) {
+  if (object.Destroyed() || !object.ActiveSelf()) return;
+  for (const auto& component : object.Components()) {
+    if (component->IsActiveAndEnabled()) out.push_back({component.get(), component->Life()});
+  }
+  for (int i = 0; i < object.ChildCount(); ++i)
+    CollectActive(object.Child(i), out);
+}
+
+}  // namespace
+
+Scene::Scene(std::string path) : path_(std::move(path)), root_(new GameObject(*this, "", nullptr)) {}
+
+Scene::~Scene() {
+  tweens_.KillAll();
+  routines_.StopAll();
+  root_->MarkDestroyed();
+  sweepNeeded_ = true;
+  Sweep();
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  return (parent ? parent : root_.get())->AddChild(std::move(name));
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+  std::vector<GameObject*> roots;
+  for (const auto& child : root_->children_) {
+    if (!child->Destroyed()) roots.push_back(child.get());
+  }
+  return roots;
+}
+
+GameObject* Scene::FindRoot(std::string_view name) const {
+  return root_->Find(name);
+}
+
+void Scene::VisitComponents(const std::function<void(Component&)>& visit) const {
+  std::vector<const GameObject*> pending{root_.get()};
+  while (!pending.empty()) {
+    const GameObject* object = pending.back();
+    pending.pop_back();
+    for (const auto& component : object->Components()) {
+      if (!component->Destroyed()) visit(*component);
+    }
+    for (int i = object->ChildCount(); i-- > 0;) {
+      if (!object->Child(i).Destroyed()) pending.push_back(&object->Child(i));
+    }
+  }
+}
+
+void Scene::Advance(float realDelta) {
+  time_.unscaledDeltaTime = realDelta;
+  time_.deltaTime = realDelta * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += realDelta;
+  ++time_.frameCount;
+
+  // A snapshot: components added during the pass get their first step next frame.
+  std::vector<Live> live;
+  for (int i = 0; i < root_->ChildCount(); ++i)
+    CollectActive(root_->Child(i), live);
+  for (const Live& entry : live) {
+    if (entry.life.expired() || !entry.component->IsActiveAndEnabled()) continue;
+    Component& component = *entry.component;
+    try {
+      if (!component.started_) {
+        component.started_ = true;
+        component.Start();
+      }
+      if (!entry.life.expired() && component.IsActiveAndEnabled()) component.Update(time_.deltaTime);
+    } catch (const std::exception& error) {
+      Log::Exception("Frame step of '" + component.Owner().Name() + "' failed", error);
+    }
+  }
+  routines_.Update(time_);
+  tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
+  Sweep();
+}
+
+// The last steps of what goes: OnDisable where it was enabled, OnDestroy where it woke.
+void Scene::Teardown(std::vector<std::unique_ptr<Component>>& components) {
+  for (auto& component : components)
+    component->Teardown();
+}
+
+void Scene::Sweep() {
+  // Teardown steps may destroy more; a few passes settle it.
+  for (int pass = 0; pass < 8 && sweepNeeded_; ++pass) {
+    sweepNeeded_ = false;
+    SweepBelow(*root_);
+  }
+}
+
+void Scene::SweepBelow(GameObject& object) {
+  std::vector<std::unique_ptr<Component>> goneComponents;
+  auto& components = object.components_;
+  for (auto it = components.begin(); it != components.end();) {
+    if ((*it)->Destroyed()) {
+      goneComponents.push_back(std::move(*it));
+      it = components.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  Teardown(goneComponents);
+
+  std::vector<std::unique_ptr<GameObject>> goneChildren;
+  auto& children = object.children_;
+  for (auto it = children.begin(); it != children.end();) {
+    if ((*it)->Destroyed()) {
+      goneChildren.push_back(std::move(*it));
+      it = children.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& gone : goneChildren)
+    TeardownTree(*gone);
+  for (std::size_t i = 0; i < children.size(); ++i)
+    SweepBelow(*children[i]);
+}
+
+void Scene::TeardownTree(GameObject& object) {
+  for (auto& child : object.children_)
+    TeardownTree(*child);
+  Teardown(object.components_);
+}
+
+}  // namespace Tollvane

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/frame_time.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/tween.h"
+
+namespace Tollvane {
+
+/// How the program runs: in play, without a window (batch), inside a development editor.
+struct RunFlags {
+  bool running = true;
+  bool batch = false;
+  bool editor = false;
+};
+
+/// The world of objects: the roots of the tree, the clocks, the timed routines and the tweens. The host calls
+/// Advance once a frame, after handing over input and before drawing.
+class Scene {
+ public:
+  explicit Scene(std::string path = "Scenes/Main");
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  /// A new active object under `parent` (null: a root), last among its siblings.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  /// The roots, in order; destroyed ones are left out.
+  std::vector<GameObject*> Roots() const;
+  /// The first root of that name, or null.
+  GameObject* FindRoot(std::string_view name) const;
+
+  /// Every live component of class T, on inactive objects too, in tree order.
+  template <class T>
+  std::vector<T*> ComponentsOf() const {
+    std::vector<T*> found;
+    VisitComponents([&found](Component& component) {
+      if (auto* typed = dynamic_cast<T*>(&component)) found.push_back(typed);
+    });
+    return found;
+  }
+  /// Any live component of class T, or null.
+  template <class T>
+  T* FindAny() const {
+    const auto all = ComponentsOf<T>();
+    return all.empty() ? nullptr : all.front();
+  }
+
+  /// One frame: the clocks move by `realDelta` seconds, then every active component's Update, the routines and
+  /// the tweens run, and objects destroyed during the frame are removed. An error in any of these is logged
+  /// and the frame goes on.
+  void Advance(float realDelta);
+  /// Removes what was destroyed; Advance does this at the end of every frame.
+  void Sweep();
+
+  const FrameTime& Time() const { return time_; }
+  void SetTimeScale(float scale) { time_.timeScale = scale; }
+  const RunFlags& Flags() const { return flags_; }
+  void SetFlags(RunFlags flags) { flags_ = flags; }
+  const std::string& Path() const { return path_; }
+  void SetPath(std::string path) { path_ = std::move(path); }
+
+  Routines& GetRoutines() { return routines_; }
+  TweenSystem& Tweens() { return tweens_; }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+  void VisitComponents(const std::function<void(Component&)>& visit) const;
+  void NeedSweep() { sweepNeeded_ = true; }
+  void SweepBelow(GameObject& object);
+  static void TeardownTree(GameObject& object);
+  static void Teardown(std::vector<std::unique_ptr<Component>>& components);
+
+  std::string path_;
+  RunFlags flags_;
+  FrameTime time_;
+  Routines routines_;
+  TweenSystem tweens_;
+  std::unique_ptr<GameObject> root_;
+  bool sweepNeeded_ = false;
+};
+
+}  // namespace Tollvane

@@ -1,0 +1,499 @@
+#include "platform/scene/tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/log.h"
+#include "core/random.h"
+
+namespace Tollvane {
+
+float EaseValue(Ease ease, float t) {
+  constexpr float kBack = 1.70158f;
+  const float u = 1 - t;
+  switch (ease) {
+    case Ease::Linear:
+      return t;
+    case Ease::OutQuad:
+      return 1 - u * u;
+    case Ease::OutCubic:
+      return 1 - u * u * u;
+    case Ease::OutBack:
+      return 1 - (kBack + 1) * u * u * u + kBack * u * u;
+    case Ease::InOutSine:
+      return -(std::cos(std::numbers::pi_v<float> * t) - 1) / 2;
+  }
+  return t;
+}
+
+struct TweenSystem::Node {
+  struct Step {
+    Tween child;
+    float at = 0;
+    bool doneForward = false;
+    bool doneBackward = false;
+  };
+
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 1;
+  bool alive = false;
+  bool nested = false;
+  bool started = false;
+  bool isSequence = false;
+  bool isCall = false;
+  TweenTarget target;
+  float duration = 0;
+  float delay = 0;
+  Ease ease = Ease::OutQuad;
+  int loops = 1;
+  LoopType loopType = LoopType::Restart;
+  bool unscaled = false;
+  double elapsed = 0;
+  long loop = 0;
+  std::function<void()> begin;
+  std::function<void(float)> apply;
+  std::function<void()> finish;
+  std::function<void()> onComplete;
+  std::vector<Step> steps;
+  float lastAt = 0;
+  float intervalEnd = 0;
+};
+
+namespace {
+
+using Node = TweenSystem::Node;
+
+}  // namespace
+
+// ---- handles
+
+bool Tween::IsActive() const {
+  return system_ && system_->Resolve(*this);
+}
+
+void Tween::Kill() const {
+  if (!system_) return;
+  if (Node* node = system_->Resolve(*this)) system_->Kill(*node);
+}
+
+Tween& Tween::SetEase(Ease ease) {
+  if (Node* node = system_ ? system_->Resolve(*this) : nullptr) node->ease = ease;
+  return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+  if (Node* node = system_ ? system_->Resolve(*this) : nullptr) node->delay = std::max(0.0f, seconds);
+  return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+  if (Node* node = system_ ? system_->Resolve(*this) : nullptr) {
+    node->loops = loops < 0 ? -1 : std::max(1, loops);
+    node->loopType = type;
+  }
+  return *this;
+}
+
+Tween& Tween::SetUnscaled(bool unscaled) {
+  if (Node* node = system_ ? system_->Resolve(*this) : nullptr) node->unscaled = unscaled;
+  return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> done) {
+  if (Node* node = system_ ? system_->Resolve(*this) : nullptr) node->onComplete = std::move(done);
+  return *this;
+}
+
+namespace {
+
+// A step's whole length inside a sequence: its delay and all its loops (an endless one counts once).
+float FullSpan(const Node& node);
+
+float SequenceSpan(const Node& sequence, const std::function<const Node*(const Tween&)>& resolve) {
+  float span = sequence.intervalEnd;
+  for (const auto& step : sequence.steps) {
+    if (const Node* child = resolve(step.child)) span = std::max(span, step.at + FullSpan(*child));
+  }
+  return span;
+}
+
+float FullSpan(const Node& node) {
+  return node.delay + node.duration * static_cast<float>(std::max(1, node.loops));
+}
+
+}  // namespace
+
+Tween& Tween::Append(Tween step) {
+  if (Node* node = system_ ? system_->Resolve(*this) : nullptr) system_->AddStep(*node, step, node->duration);
+  return *this;
+}
+
+Tween& Tween::Join(Tween step) {
+  if (Node* node = system_ ? system_->Resolve(*this) : nullptr) system_->AddStep(*node, step, node->lastAt);
+  return *this;
+}
+
+Tween& Tween::Insert(float at, Tween step) {
+  if (Node* node = system_ ? system_->Resolve(*this) : nullptr) system_->AddStep(*node, step, at);
+  return *this;
+}
+
+Tween& Tween::AppendInterval(float seconds) {
+  if (Node* node = system_ ? system_->Resolve(*this) : nullptr) {
+    node->intervalEnd = node->duration + std::max(0.0f, seconds);
+    node->duration = node->intervalEnd;
+  }
+  return *this;
+}
+
+Tween& Tween::AppendCallback(std::function<void()> call) {
+  if (!system_ || !system_->Resolve(*this)) return *this;
+  return Append(system_->DelayedCall(0, std::move(call)));
+}
+
+float Tween::Duration() const {
+  const Node* node = system_ ? system_->Resolve(*this) : nullptr;
+  return node ? node->duration : 0;
+}
+
+// ---- the system
+
+TweenSystem::TweenSystem() = default;
+TweenSystem::~TweenSystem() = default;
+
+TweenSystem::Node* TweenSystem::Resolve(std::uint32_t slot, std::uint32_t generation) const {
+  if (slot >= nodes_.size()) return nullptr;
+  Node* node = nodes_[slot].get();
+  return node->alive && node->generation == generation ? node : nullptr;
+}
+
+TweenSystem::Node* TweenSystem::Resolve(const Tween& handle) const {
+  return handle.system_ == this ? Resolve(handle.slot_, handle.generation_) : nullptr;
+}
+
+Tween TweenSystem::Adopt(std::unique_ptr<Node> node) {
+  std::uint32_t slot;
+  if (!free_.empty()) {
+    slot = free_.back();
+    free_.pop_back();
+    node->generation = nodes_[slot]->generation;
+    nodes_[slot] = std::move(node);
+  } else {
+    slot = static_cast<std::uint32_t>(nodes_.size());
+    nodes_.push_back(std::move(node));
+  }
+  Node& adopted = *nodes_[slot];
+  adopted.slot = slot;
+  adopted.alive = true;
+  Tween handle(this, slot, adopted.generation);
+  running_.push_back(handle);
+  return handle;
+}
+
+Tween TweenSystem::Make(TweenTarget target, float duration, std::function<void()> begin,
+                        std::function<void(float)> apply, std::function<void()> finish) {
+  auto node = std::make_unique<Node>();
+  node->target = std::move(target);
+  node->duration = std::max(0.0f, duration);
+  node->begin = std::move(begin);
+  node->apply = std::move(apply);
+  node->finish = std::move(finish);
+  return Adopt(std::move(node));
+}
+
+Tween TweenSystem::Sequence() {
+  auto node = std::make_unique<Node>();
+  node->isSequence = true;
+  return Adopt(std::move(node));
+}
+
+Tween TweenSystem::DelayedCall(float seconds, std::function<void()> call, bool unscaled) {
+  auto node = std::make_unique<Node>();
+  node->isCall = true;
+  node->delay = std::max(0.0f, seconds);
+  node->unscaled = unscaled;
+  node->apply = [call = std::move(call)](float) {
+    if (call) call();
+  };
+  return Adopt(std::move(node));
+}
+
+void TweenSystem::AddStep(Node& sequence, Tween step, float at) {
+  Node* child = Resolve(step);
+  // A sequence is set up before it plays: steps added later would shift what already ran.
+  if (!sequence.isSequence || sequence.started || !child || child == &sequence || child->nested) return;
+  child->nested = true;
+  sequence.steps.push_back({step, at});
+  sequence.lastAt = at;
+  sequence.duration = SequenceSpan(sequence, [this](const Tween& handle) -> const Node* { return Resolve(handle); });
+}
+
+// ---- ending, killing, updating
+
+void TweenSystem::Finish(Node& node) {
+  if (!node.alive) return;
+  node.alive = false;
+  ++node.generation;
+  retired_.push_back(node.slot);
+  for (auto& step : node.steps) {
+    if (Node* child = Resolve(step.child)) Finish(*child);
+  }
+  const bool targetGone = node.target.watched && node.target.life.expired();
+  if (node.finish && !targetGone) {
+    ++depth_;
+    try {
+      node.finish();
+    } catch (const std::exception& error) {
+      Log::Exception("A tween failed while ending", error);
+    }
+    --depth_;
+  }
+}
+
+void TweenSystem::Kill(Node& node) {
+  Finish(node);
+  Flush();
+}
+
+// Retired nodes keep their callbacks until no tween code runs, since a callback may kill its own tween.
+void TweenSystem::Flush() {
+  if (depth_ > 0) return;
+  for (std::uint32_t slot : retired_) {
+    Node& node = *nodes_[slot];
+    node.begin = {};
+    node.apply = {};
+    node.finish = {};
+    node.onComplete = {};
+    node.steps.clear();
+    free_.push_back(slot);
+  }
+  retired_.clear();
+  std::erase_if(running_, [this](const Tween& handle) {
+    const Node* node = Resolve(handle);
+    return !node || node->nested;
+  });
+}
+
+bool TweenSystem::Touches(const Node& node, const void* key) const {
+  if (key && node.target.key == key) return true;
+  return std::any_of(node.steps.begin(), node.steps.end(), [&](const Node::Step& step) {
+    const Node* child = Resolve(step.child);
+    return child && Touches(*child, key);
+  });
+}
+
+bool TweenSystem::TargetGone(const Node& node) const {
+  if (node.target.watched && node.target.life.expired()) return true;
+  return std::any_of(node.steps.begin(), node.steps.end(), [&](const Node::Step& step) {
+    const Node* child = Resolve(step.child);
+    return child && TargetGone(*child);
+  });
+}
+
+int TweenSystem::KillTarget(const void* key) {
+  int killed = 0;
+  ++depth_;
+  for (const Tween& handle : std::vector<Tween>(running_)) {
+    Node* node = Resolve(handle);
+    if (node && !node->nested && Touches(*node, key)) {
+      Finish(*node);
+      ++killed;
+    }
+  }
+  --depth_;
+  Flush();
+  return killed;
+}
+
+void TweenSystem::KillAll() {
+  ++depth_;
+  for (const Tween& handle : std::vector<Tween>(running_)) {
+    if (Node* node = Resolve(handle); node && !node->nested) Finish(*node);
+  }
+  --depth_;
+  Flush();
+}
+
+int TweenSystem::ActiveCount() const {
+  return static_cast<int>(std::count_if(running_.begin(), running_.end(), [this](const Tween& handle) {
+    const Node* node = Resolve(handle);
+    return node && !node->nested;
+  }));
+}
+
+void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
+  ++depth_;
+  // Tweens made during this pass wait for the next frame.
+  for (const Tween& handle : std::vector<Tween>(running_)) {
+    Node* node = Resolve(handle);
+    if (!node || node->nested) continue;
+    if (TargetGone(*node)) {
+      Finish(*node);
+      continue;
+    }
+    node->elapsed += node->unscaled ? unscaledDeltaTime : deltaTime;
+    try {
+      if (Seek(*node, node->elapsed) && node->alive) Complete(*node);
+    } catch (const std::exception& error) {
+      Log::Exception("A tween failed", error);
+      Finish(*node);
+    }
+  }
+  --depth_;
+  Flush();
+}
+
+void TweenSystem::Complete(Node& node) {
+  auto done = std::move(node.onComplete);
+  Finish(node);
+  if (done) done();
+}
+
+// ---- moving a tween to a time
+
+bool TweenSystem::Seek(Node& node, double time) {
+  if (time < node.delay) return false;
+  if (node.isCall) {
+    if (!node.started) {
+      node.started = true;
+      node.apply(1);
+    }
+    return true;
+  }
+  if (!node.started) {
+    node.started = true;
+    if (node.begin) node.begin();
+  }
+  if (node.duration <= 0) {
+    Place(node, 1, false);
+    return true;
+  }
+  const double cycles = (time - node.delay) / node.duration;
+  const bool done = node.loops >= 0 && cycles >= node.loops;
+  const long loop = done ? node.loops - 1 : static_cast<long>(std::floor(cycles));
+  const double share = done ? 1.0 : cycles - static_cast<double>(loop);
+  if (loop != node.loop && node.isSequence) {
+    // The old loop is played out to its end, then every step may run again from its first start values.
+    const bool wasBack = Backward(node, node.loop);
+    Place(node, wasBack ? 0 : 1, wasBack);
+    if (!node.alive) return false;
+    for (auto& step : node.steps)
+      step.doneForward = step.doneBackward = false;
+  }
+  node.loop = loop;
+  const bool back = Backward(node, loop);
+  Place(node, static_cast<float>(back ? 1 - share : share), back);
+  return done;
+}
+
+bool TweenSystem::Backward(const Node& node, long loop) {
+  return node.loopType == LoopType::Yoyo && loop % 2 == 1;
+}
+
+void TweenSystem::Place(Node& node, float share, bool backward) {
+  if (!node.isSequence) {
+    node.apply(EaseValue(node.ease, share));
+    return;
+  }
+  const double local = static_cast<double>(share) * node.duration;
+  const std::size_t count = node.steps.size();
+  if (!backward) {
+    for (std::size_t i = 0; i < count && node.alive; ++i) {
+      auto& step = node.steps[i];
+      Node* child = Resolve(step.child);
+      const double time = local - step.at;
+      if (step.doneForward || !child || time < 0) continue;
+      const double full = FullSpan(*child);
+      const bool reached = Seek(*child, std::min(time, full));
+      if (reached || time >= full) {
+        step.doneForward = true;
+        if (child->onComplete && node.alive) std::function<void()>(child->onComplete)();
+      }
+    }
+    return;
+  }
+  for (std::size_t i = count; i-- > 0 && node.alive;) {
+    auto& step = node.steps[i];
+    Node* child = Resolve(step.child);
+    const double time = local - step.at;
+    if (step.doneBackward || !child || time > FullSpan(*child)) continue;
+    if (!child->isCall) Seek(*child, std::max(time, 0.0));
+    if (time <= 0) step.doneBackward = true;
+  }
+}
+
+// ---- shakes and punches
+
+Vec2 OffsetChannel::Sum() const {
+  Vec2 sum;
+  for (const auto& [id, share] : shares_)
+    sum = sum + share;
+  return sum;
+}
+
+void OffsetChannel::Set(std::uint64_t id, Vec2 share) {
+  for (auto& [owner, held] : shares_) {
+    if (owner == id) {
+      held = share;
+      return;
+    }
+  }
+  shares_.emplace_back(id, share);
+}
+
+void OffsetChannel::Remove(std::uint64_t id) {
+  std::erase_if(shares_, [id](const auto& entry) { return entry.first == id; });
+}
+
+namespace {
+
+Vec2 Sample(const std::vector<Vec2>& points, float k) {
+  const float at = std::clamp(k, 0.0f, 1.0f) * static_cast<float>(points.size() - 1);
+  const auto i = std::min(static_cast<std::size_t>(at), points.size() - 2);
+  const float f = at - static_cast<float>(i);
+  return points[i] + (points[i + 1] - points[i]) * f;
+}
+
+}  // namespace
+
+// The channel lives in the target, and Finish skips the ending of a tween whose target is gone.
+Tween TweenSystem::Offset(TweenTarget target, OffsetChannel& channel, float duration,
+                          std::function<Vec2(float)> offsetAt) {
+  const std::uint64_t share = nextShare_++;
+  OffsetChannel* into = &channel;
+  Tween tween = Make(
+      std::move(target), duration, {},
+      [into, share, offsetAt = std::move(offsetAt)](float k) { into->Set(share, offsetAt(k)); },
+      [into, share] { into->Remove(share); });
+  return tween.SetEase(Ease::Linear);
+}
+
+Tween TweenSystem::Shake(TweenTarget target, OffsetChannel& channel, float duration, Vec2 strength, int vibrato,
+                         float randomness, bool fadeOut) {
+  const int count = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
+  std::vector<Vec2> points(static_cast<std::size_t>(count) + 1);
+  Random random(shakeSeed_++);
+  auto angle = static_cast<float>(random.NextDouble() * 2 * std::numbers::pi);
+  for (int i = 1; i < count; ++i) {
+    // Each turn heads roughly back the way it came, strayed by up to `randomness` degrees.
+    if (i > 1)
+      angle += std::numbers::pi_v<float> * (1 + (static_cast<float>(random.NextDouble()) * 2 - 1) * randomness / 180);
+    const float decay = fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(count) : 1;
+    points[static_cast<std::size_t>(i)] = {strength.x * decay * std::cos(angle), strength.y * decay * std::sin(angle)};
+  }
+  return Offset(std::move(target), channel, duration,
+                [points = std::move(points)](float k) { return Sample(points, k); });
+}
+
+Tween TweenSystem::Punch(TweenTarget target, OffsetChannel& channel, Vec2 punch, float duration, int vibrato,
+                         float elasticity) {
+  const float swings = static_cast<float>(std::max(0, vibrato) + 1);
+  return Offset(std::move(target), channel, duration, [punch, swings, elasticity](float k) {
+    float swing = std::sin(std::numbers::pi_v<float> * swings * k);
+    if (swing < 0) swing *= elasticity;
+    return punch * ((1 - k) * swing);
+  });
+}
+
+}  // namespace Tollvane
