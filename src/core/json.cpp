@@ -87,11 +87,28 @@ class Builder {
 
   bool Open(JsonValue container) {
     if (open_.size() >= static_cast<std::size_t>(kJsonMaxDepth)) {
-      error_ = "nesting deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+      error_ = std::string("nesting deeper than ").append(std::to_string(kJsonMaxDepth)).append(" levels under ");
+      error_.append(OpenPath());
       return false;
     }
     open_.push_back({std::move(container), std::move(key_)});
     return true;
+  }
+
+  /// Where the open containers lead ("rows[3].cells[0]..."), its first steps only: a runaway path is long.
+  std::string OpenPath() const {
+    constexpr std::size_t kShownSteps = 6;
+    std::string path;
+    for (std::size_t i = 1; i < open_.size() && i <= kShownSteps; ++i) {
+      const JsonValue& holder = open_[i - 1].value;
+      if (holder.IsArray()) {
+        path.append("[").append(std::to_string(holder.Items().size())).append("]");
+      } else {
+        path.append(path.empty() ? "" : ".").append(open_[i].key);
+      }
+    }
+    if (open_.size() > kShownSteps + 1) path += "...";
+    return path.empty() ? "the top" : path;
   }
 
   bool Close() {

@@ -55,6 +55,9 @@ TEST(Json, NestingIsLimited) {
   EXPECT_NO_THROW(ParseJson(Nested(kJsonMaxDepth), "t"));
   EXPECT_NE(FormatErrorOf(Nested(kJsonMaxDepth + 1)).find("nesting"), std::string::npos);
   EXPECT_NE(FormatErrorOf(Nested(100000)).find("nesting"), std::string::npos);
+  // The error says where the runaway nesting starts.
+  std::string deep = R"({"rows": [1, {"cells": )" + Nested(kJsonMaxDepth) + "}]}";
+  EXPECT_NE(FormatErrorOf(deep).find("under rows[1].cells[0][0][0]..."), std::string::npos) << FormatErrorOf(deep);
 }
 
 TEST(Json, DumpsReadablyAndReadsBack) {
