@@ -1,0 +1,185 @@
+#include <optional>
+#include <string>
+
+#include "core/error.h"
+#include "core/json.h"
+#include "core/utf8.h"
+#include "data/design_database.h"
+#include "data/missing_file_error.h"
+
+namespace Tollvane {
+namespace {
+
+using std::filesystem::path;
+
+constexpr std::string_view kResourcesConfigRoot = "Tollvane/Config";
+constexpr std::string_view kSingleFileName = "tollvane_design_v0_1.json";
+
+// A blank document or a bare null parses to nothing; anything else must be the record, or the reader's error
+// names the source and the key.
+template <class T>
+std::optional<T> ParseRecord(std::string_view text, std::string_view source) {
+  if (Utf8::IsBlank(text)) return std::nullopt;
+  const JsonValue json = ParseJson(text, source);
+  if (json.IsNull()) return std::nullopt;
+  return ReadRecord<T>(json, source);
+}
+
+template <class T>
+std::optional<T> ReadJson(const DesignDataSources& sources, const path& file) {
+  std::optional<std::string> text;
+  if (!file.empty()) text = sources.ReadFile(file);
+  if (!text) throw MissingFileError("Tollvane config table not found.", file.string());
+  return ParseRecord<T>(*text, file.string());
+}
+
+template <class T>
+std::optional<T> ReadResourceJson(const DesignDataSources& sources, const std::string& resourcePath) {
+  const std::optional<std::string> text = sources.ReadResourceText(resourcePath);
+  if (!text) throw MissingFileError("Tollvane resources config table not found.", resourcePath);
+  return ParseRecord<T>(*text, resourcePath);
+}
+
+std::string Slashes(std::string_view text) {
+  return Utf8::ReplaceAll(text, "\\", "/");
+}
+
+std::string NormalizeResourcePath(std::string_view resourcePath) {
+  std::string normal = Slashes(resourcePath);
+  const auto first = normal.find_first_not_of('/');
+  if (first == std::string::npos) return {};
+  return normal.substr(first, normal.find_last_not_of('/') - first + 1);
+}
+
+bool EndsWithJsonIgnoringCase(std::string_view text) {
+  if (text.size() < 5) return false;
+  std::string tail(text.substr(text.size() - 5));
+  for (char& c : tail)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return tail == ".json";
+}
+
+// Resources are addressed without their extension; a path that begins with "/" starts at the top of the
+// resources instead of at the manifest's root.
+std::string ResolveResourceTablePath(std::string_view root, std::string_view relativePath) {
+  if (relativePath.empty()) return {};
+  std::string table = Slashes(relativePath);
+  if (EndsWithJsonIgnoringCase(table)) table.resize(table.size() - 5);
+  if (table.starts_with('/')) {
+    table.erase(0, table.find_first_not_of('/'));
+    return table;
+  }
+  return NormalizeResourcePath(std::string(root) + "/" + table);
+}
+
+// Manifests written on another system may use "\" between folders.
+path ResolveTablePath(const path& root, std::string_view relativePath) {
+  if (relativePath.empty()) return {};
+  const path table(Slashes(relativePath));
+  return table.is_absolute() ? table : root / table;
+}
+
+// The eight tables in their order; the optional three are left out when their path is empty, the required
+// ones are always read, so that an empty path fails as a missing table.
+template <class ReadTable>
+TollvaneDesignConfig AssembleConfig(const TollvaneConfigManifest& manifest, ReadTable read) {
+  TollvaneDesignConfig config;
+  const auto core = read.template operator()<TollvaneCoreConfigTable>(manifest.core);
+  const auto jobs = read.template operator()<TollvaneJobTable>(manifest.jobs);
+  std::optional<TollvaneCraftingTable> crafting;
+  if (!manifest.crafting.empty()) crafting = read.template operator()<TollvaneCraftingTable>(manifest.crafting);
+  const auto characters = read.template operator()<TollvaneCharacterTable>(manifest.characters);
+  const auto events = read.template operator()<TollvaneEventTable>(manifest.events);
+  const auto judgements = read.template operator()<TollvaneJudgementTable>(manifest.judgements);
+  std::optional<TollvaneWorkSceneTable> scenes;
+  if (!manifest.workScenes.empty()) scenes = read.template operator()<TollvaneWorkSceneTable>(manifest.workScenes);
+  std::optional<TollvaneUiTextTable> texts;
+  if (!manifest.uiText.empty()) texts = read.template operator()<TollvaneUiTextTable>(manifest.uiText);
+
+  config.schemaVersion = core ? core->schemaVersion : manifest.schemaVersion;
+  if (core) {
+    config.language = core->language;
+    config.project = core->project;
+    config.initialGameState = core->initialGameState;
+    config.arrivalDeckRules = core->arrivalDeckRules;
+  }
+  if (jobs) config.jobDefinitions = jobs->jobDefinitions;
+  if (crafting) {
+    config.itemDefinitions = crafting->itemDefinitions;
+    config.craftRecipes = crafting->craftRecipes;
+  }
+  if (characters) config.characterRoster = characters->characterRoster;
+  if (events) config.eventDefinitions = events->eventDefinitions;
+  if (judgements) config.judgementChoices = judgements->judgementChoices;
+  if (scenes) config.workScenes = scenes->workScenes;
+  if (texts) config.uiText = texts->uiText;
+  return config;
+}
+
+std::optional<TollvaneDesignDatabase> TryLoadFromResourcesConfigRoot(const DesignDataSources& sources,
+                                                                     std::string_view resourcesRoot) {
+  if (resourcesRoot.empty()) return std::nullopt;
+  const std::string root = NormalizeResourcePath(resourcesRoot);
+  const std::string manifestPath = root + "/manifest";
+  const std::optional<std::string> text = sources.ReadResourceText(manifestPath);
+  if (!text) return std::nullopt;
+  const auto manifest = ParseRecord<TollvaneConfigManifest>(*text, manifestPath);
+  if (!manifest) throw Error(ErrorKind::InvalidOperation, "Failed to parse Tollvane resources config manifest.");
+  TollvaneDesignConfig config = AssembleConfig(*manifest, [&]<class T>(const std::string& table) {
+    return ReadResourceJson<T>(sources, ResolveResourceTablePath(root, table));
+  });
+  return TollvaneDesignDatabase::FromConfig(std::move(config), "resources:" + manifestPath);
+}
+
+}  // namespace
+
+TollvaneDesignDatabase TollvaneDesignDatabase::LoadDefault(const DesignDataSources& sources) {
+  if (!sources.InEditor()) {
+    if (auto database = TryLoadFromResourcesConfigRoot(sources, kResourcesConfigRoot)) return std::move(*database);
+  }
+  const path shippedManifest = sources.ShippedFolder() / kResourcesConfigRoot / "manifest.json";
+  if (sources.FileExists(shippedManifest)) return LoadFromManifestFile(sources, shippedManifest);
+  if (auto database = TryLoadFromResourcesConfigRoot(sources, kResourcesConfigRoot)) return std::move(*database);
+  path single = sources.ShippedFolder() / kSingleFileName;
+  if (!sources.FileExists(single)) single = sources.DataFolder() / "Docs" / kSingleFileName;
+  return LoadFromFile(sources, single);
+}
+
+TollvaneDesignDatabase TollvaneDesignDatabase::LoadFromManifestFile(const DesignDataSources& sources,
+                                                                    const path& manifestPath) {
+  if (!sources.FileExists(manifestPath))
+    throw MissingFileError("Tollvane config manifest not found.", manifestPath.string());
+  const path root = manifestPath.parent_path();
+  const auto manifest = ReadJson<TollvaneConfigManifest>(sources, manifestPath);
+  if (!manifest) throw Error(ErrorKind::InvalidOperation, "Failed to parse Tollvane config manifest.");
+  TollvaneDesignConfig config = AssembleConfig(*manifest, [&]<class T>(const std::string& table) {
+    return ReadJson<T>(sources, ResolveTablePath(root, table));
+  });
+  return FromConfig(std::move(config), manifestPath.string());
+}
+
+TollvaneDesignDatabase TollvaneDesignDatabase::LoadFromResourcesConfigRoot(const DesignDataSources& sources,
+                                                                           std::string_view resourcesRoot) {
+  if (auto database = TryLoadFromResourcesConfigRoot(sources, resourcesRoot)) return std::move(*database);
+  throw MissingFileError("Tollvane resources config manifest not found.", std::string(resourcesRoot) + "/manifest");
+}
+
+TollvaneDesignDatabase TollvaneDesignDatabase::LoadFromConfigRoot(const DesignDataSources& sources,
+                                                                  const path& configRoot) {
+  if (configRoot.empty()) throw Error(ErrorKind::InvalidOperation, "Config root is required.");
+  return LoadFromManifestFile(sources, configRoot / "manifest.json");
+}
+
+TollvaneDesignDatabase TollvaneDesignDatabase::LoadFromFile(const DesignDataSources& sources, const path& file) {
+  const std::optional<std::string> text = sources.FileExists(file) ? sources.ReadFile(file) : std::nullopt;
+  if (!text) throw MissingFileError("Tollvane config not found.", file.string());
+  return LoadFromJson(*text, file.string());
+}
+
+TollvaneDesignDatabase TollvaneDesignDatabase::LoadFromJson(std::string_view json, std::string_view source) {
+  auto config = ParseRecord<TollvaneDesignConfig>(json, source);
+  if (!config) throw Error(ErrorKind::InvalidOperation, "Failed to parse Tollvane config.");
+  return FromConfig(std::move(*config), std::string(source));
+}
+
+}  // namespace Tollvane
