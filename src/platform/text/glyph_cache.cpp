@@ -97,6 +97,7 @@ GlyphImage GlyphCache::Place(const GlyphBitmap& bitmap) {
 }
 
 void GlyphCache::StartOver() {
+  ++generation_;
   glyphs_.clear();
   pages_.clear();
   pages_.push_back(std::make_unique<Page>());

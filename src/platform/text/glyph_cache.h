@@ -39,6 +39,8 @@ class GlyphCache {
   GlyphImage Find(char32_t codePoint, FontWeight weight, PixelSize64 size, int outline64);
 
   int PageCount() const;
+  /// Counts the times the cache started over; glyphs found before a change are no longer where they were.
+  int Generation() const { return generation_; }
   /// kPageSize x kPageSize coverage bytes, rows top down.
   const std::uint8_t* PageCoverage(int page) const;
   /// The rows written since the last call, which marks the page clean.
@@ -49,6 +51,7 @@ class GlyphCache {
   const FontFaces& faces_;
   std::vector<std::unique_ptr<Page>> pages_;
   std::unordered_map<std::uint64_t, GlyphImage> glyphs_;
+  int generation_ = 0;
 
   GlyphImage Place(const GlyphBitmap& bitmap);
   void StartOver();

@@ -1,0 +1,154 @@
+#include "platform/host/headless_host.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "core/error.h"
+#include "platform/host/sdl_frames.h"
+
+namespace Tollvane {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+void PushButton(Uint32 type, Vec2 point) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = static_cast<Sint32>(point.x);
+  event.button.y = static_cast<Sint32>(point.y);
+  SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+struct HeadlessHost::State {
+  // SDL's dummy video driver: its event queue serves without a display.
+  SdlFrames frames{"dummy"};
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  FrameClient* client = nullptr;
+
+  State(int width, int height) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = surface == nullptr ? nullptr : SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+      SDL_FreeSurface(surface);
+      throw Error(ErrorKind::Unsupported, std::string("Cannot draw without a display: ") + SDL_GetError());
+    }
+    frames.Attach(*renderer);
+  }
+  ~State() {
+    frames.Detach();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  void Frame(float seconds) {
+    if (client == nullptr) return;
+    bool quit = false;
+    frames.Deliver(*client, 1, quit);
+    client->Advance(seconds);
+  }
+
+  void Draw() {
+    if (client != nullptr) {
+      frames.Draw(*client);
+    } else {
+      frames.GetPainter().Clear({0, 0, 0, 1});
+    }
+    SDL_RenderFlush(renderer);
+  }
+};
+
+HeadlessHost::HeadlessHost(int width, int height) : state_(std::make_unique<State>(width, height)) {}
+
+HeadlessHost::~HeadlessHost() = default;
+
+SdlPainter& HeadlessHost::GetPainter() {
+  return state_->frames.GetPainter();
+}
+
+const TextEngine* HeadlessHost::Text() const {
+  return state_->frames.Text();
+}
+
+void HeadlessHost::Start(FrameClient& client) {
+  state_->client = &client;
+  client.Resize(GetPainter().Size());
+}
+
+void HeadlessHost::Step(double seconds) {
+  for (double left = seconds; left > 1e-9; left -= kFrameSeconds) {
+    state_->Frame(static_cast<float>(std::min(left, kFrameSeconds)));
+  }
+}
+
+void HeadlessHost::Tap(Vec2 devicePoint) {
+  PushButton(SDL_MOUSEBUTTONDOWN, devicePoint);
+  PushButton(SDL_MOUSEBUTTONUP, devicePoint);
+  state_->Frame(0);
+}
+
+void HeadlessHost::Scroll(Vec2 devicePoint, float notches) {
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = static_cast<Sint32>(devicePoint.x);
+  motion.motion.y = static_cast<Sint32>(devicePoint.y);
+  SDL_PushEvent(&motion);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = static_cast<Sint32>(notches);
+  wheel.wheel.preciseY = notches;
+  SDL_PushEvent(&wheel);
+  state_->Frame(0);
+}
+
+void HeadlessHost::PressBack() {
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.state = SDL_PRESSED;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&key);
+  state_->Frame(0);
+}
+
+void HeadlessHost::SaveFrame(const std::string& path) {
+  state_->Draw();
+  if (IMG_SavePNG(state_->surface, path.c_str()) != 0) {
+    throw Error(ErrorKind::Io, "Cannot write the frame " + path + ": " + IMG_GetError());
+  }
+}
+
+FramePixels HeadlessHost::DrawFrame() {
+  state_->Draw();
+  const SDL_Surface* surface = state_->surface;
+  FramePixels frame;
+  frame.width = surface->w;
+  frame.height = surface->h;
+  frame.argb.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    SDL_memcpy(frame.argb.data() + static_cast<std::ptrdiff_t>(y) * surface->w, row,
+               static_cast<std::size_t>(surface->w) * sizeof(std::uint32_t));
+  }
+  return frame;
+}
+
+Color FramePixels::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+  const std::uint32_t pixel =
+      argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  auto component = [pixel](int shift) { return static_cast<float>((pixel >> shift) & 0xFFu) / 255.0f; };
+  return {component(16), component(8), component(0), component(24)};
+}
+
+}  // namespace Tollvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host/frame_client.h"
+#include "platform/host/sdl_painter.h"
+
+namespace Tollvane {
+
+/// The pixels of one drawn frame, rows top down, each 0xAARRGGBB.
+struct FramePixels {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> argb;
+  Color At(int x, int y) const;
+};
+
+/// The game's loop without a display, on a clock that the caller steps: for tests and tools. Input goes into the
+/// same event queue and through the same translation as a window's, and it draws only the frames asked for.
+class HeadlessHost {
+ public:
+  /// A drawable of `width` x `height` device pixels. Throws Error{Unsupported} when SDL cannot start.
+  HeadlessHost(int width, int height);
+  ~HeadlessHost();
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+  /// The painter: for textures of the client's pictures, and for drawing.
+  SdlPainter& GetPainter();
+  /// The text engine over the system fonts; null when they are missing.
+  const TextEngine* Text() const;
+
+  /// Runs `client` from now on; it is told the drawable's size at once. Textures that it made with the painter
+  /// go before the host does.
+  void Start(FrameClient& client);
+  /// Moves the clock on by `seconds` in frames of a sixtieth of a second, input first in each.
+  void Step(double seconds);
+  /// Presses and releases the left button at a point of the drawable (device pixels), as a mouse click would,
+  /// and runs one frame.
+  void Tap(Vec2 devicePoint);
+  /// Turns the wheel over a point, and runs one frame.
+  void Scroll(Vec2 devicePoint, float notches);
+  /// Presses the back key, and runs one frame.
+  void PressBack();
+
+  /// Draws the current frame and writes it as a PNG file. Throws Error{Io} when it cannot be written.
+  void SaveFrame(const std::string& path);
+  /// Draws the current frame and gives its pixels.
+  FramePixels DrawFrame();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace Tollvane

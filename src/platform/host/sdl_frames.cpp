@@ -1,0 +1,101 @@
+#include "platform/host/sdl_frames.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "core/error.h"
+#include "core/log.h"
+
+namespace Tollvane {
+
+namespace {
+
+constexpr Color kBlack{0, 0, 0, 1};
+
+std::unique_ptr<TextEngine> OpenSystemFonts() {
+  try {
+    return std::make_unique<TextEngine>(SystemFontPath(FontWeight::Regular), SystemFontPath(FontWeight::Bold));
+  } catch (const Error& error) {
+    Log::Exception("The game's fonts are missing; no text will show", error);
+    return nullptr;
+  }
+}
+
+Vec2 InPixels(int x, int y, float pointsToPixels) {
+  return {static_cast<float>(x) * pointsToPixels, static_cast<float>(y) * pointsToPixels};
+}
+
+bool IsBackKey(SDL_Keycode key) {
+  return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+
+}  // namespace
+
+SdlFrames::SdlFrames(const std::string& videoDriver) {
+  if (!videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDriver.c_str());
+  // A click that brings the window forward is also a click on what lies under the pointer.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw Error(ErrorKind::Unsupported, std::string("No display to open the game's window on (") + SDL_GetError() +
+                                            "). The game needs a desktop to show its window on.");
+  }
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP | IMG_INIT_JPG);
+  text_ = OpenSystemFonts();
+}
+
+SdlFrames::~SdlFrames() {
+  painter_.reset();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+void SdlFrames::Attach(SDL_Renderer& renderer) {
+  painter_ = std::make_unique<SdlPainter>(renderer, text_.get());
+}
+
+void SdlFrames::Detach() {
+  painter_.reset();
+}
+
+bool SdlFrames::Deliver(FrameClient& client, float pointsToPixels, bool& quit) {
+  bool any = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    any = true;
+    switch (event.type) {
+      case SDL_QUIT:
+        quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) client.Resize(painter_->Size());
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        lastPointer_ = InPixels(event.button.x, event.button.y, pointsToPixels);
+        client.Pointer({.action = event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Press : PointerAction::Release,
+                        .position = lastPointer_});
+        break;
+      case SDL_MOUSEMOTION:
+        lastPointer_ = InPixels(event.motion.x, event.motion.y, pointsToPixels);
+        client.Pointer({.action = PointerAction::Move, .position = lastPointer_});
+        break;
+      case SDL_MOUSEWHEEL:
+        client.Wheel(lastPointer_, event.wheel.preciseY);
+        break;
+      case SDL_KEYDOWN:
+        if (IsBackKey(event.key.keysym.sym) && event.key.repeat == 0) client.Back();
+        break;
+      default:
+        break;
+    }
+  }
+  return any;
+}
+
+void SdlFrames::Draw(FrameClient& client) {
+  painter_->Clear(kBlack);
+  client.Draw(*painter_);
+}
+
+}  // namespace Tollvane

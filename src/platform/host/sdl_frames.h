@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/host/frame_client.h"
+#include "platform/host/sdl_painter.h"
+#include "platform/text/text_layout.h"
+
+struct SDL_Renderer;
+
+namespace Tollvane {
+
+/// The part of the loop that the window's host and the headless host share: SDL and its picture decoders, the
+/// system fonts, the painter, and the translation of SDL's events into the client's input.
+class SdlFrames {
+ public:
+  /// Starts SDL with the video driver given ("dummy" for no display; empty: the platform's own). Throws
+  /// Error{Unsupported} with SDL's reason when it cannot start.
+  explicit SdlFrames(const std::string& videoDriver);
+  ~SdlFrames();
+  SdlFrames(const SdlFrames&) = delete;
+  SdlFrames& operator=(const SdlFrames&) = delete;
+
+  /// Makes the painter over a renderer that the host made; the renderer outlives it.
+  void Attach(SDL_Renderer& renderer);
+  /// Lets the painter and its textures go, before the renderer does.
+  void Detach();
+  SdlPainter& GetPainter() { return *painter_; }
+  /// The text engine over the system fonts, or null when they could not be read (logged once).
+  const TextEngine* Text() const { return text_.get(); }
+
+  /// Hands every queued event to the client. `pointsToPixels` turns window points into device pixels. Returns
+  /// whether any event arrived; `quit` becomes true when the window was asked to close.
+  bool Deliver(FrameClient& client, float pointsToPixels, bool& quit);
+  /// Clears, lets the client draw, and leaves the frame on the renderer for presenting or reading.
+  void Draw(FrameClient& client);
+
+ private:
+  std::unique_ptr<TextEngine> text_;
+  std::unique_ptr<SdlPainter> painter_;
+  Vec2 lastPointer_;
+};
+
+}  // namespace Tollvane

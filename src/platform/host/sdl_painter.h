@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/text/text_layout.h"
+#include "platform/ui/painter.h"
+
+struct SDL_Renderer;
+
+namespace Tollvane {
+
+/// The Painter over an SDL renderer: a window's or a software surface's. Every edge is rounded to a device pixel
+/// on its own, so slices that meet in canvas units meet on the device too; glyphs come from the glyph cache and
+/// are drawn one texel to one pixel.
+class SdlPainter final : public Painter {
+ public:
+  /// `text` may be null when no font could be read: text is then not drawn.
+  SdlPainter(SDL_Renderer& renderer, const TextEngine* text);
+  ~SdlPainter() override;
+  SdlPainter(const SdlPainter&) = delete;
+  SdlPainter& operator=(const SdlPainter&) = delete;
+
+  /// A texture from a picture file (PNG, WebP, JPEG). Throws Error{Io} when it cannot be read or decoded.
+  TextureRef LoadTexture(const std::string& path);
+  /// A texture from the bytes of a picture file. Throws Error{Format} when they do not decode.
+  TextureRef DecodeTexture(std::string_view bytes);
+
+  /// Clears the drawable to a colour and forgets every clip: the start of a frame.
+  void Clear(Color color);
+
+  Vec2 Size() const override;
+  void Fill(const Placement& where, Color color) override;
+  void DrawTexture(const Texture& texture, const Rect& source, const Placement& where, Color tint) override;
+  void DrawText(const TextLayout& layout, Vec2 origin, const TextPaint& paint, int visibleCount) override;
+  void PushClip(const Rect& deviceRect) override;
+  void PopClip() override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace Tollvane

@@ -1,0 +1,134 @@
+#include "platform/host/window_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/error.h"
+#include "platform/host/sdl_frames.h"
+
+namespace Tollvane {
+
+namespace {
+
+constexpr const char* kTitle = "棠溪垒";
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A frame's time is held to this unless the loop chose to sleep longer, so that a stall (a dragged window, a
+// slow disk) does not throw every tween to its end.
+constexpr double kLongestFrame = 1.0 / 3.0;
+// Beyond this the loop waits for input alone.
+constexpr double kForever = 3600;
+
+SDL_Rect WindowBounds(const WindowOptions& options) {
+  SDL_Rect usable{0, 0, 1600, 900};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  if (options.fillDesktop) return usable;
+  // The reference screen is 16:9: the largest such window within nine tenths of the desktop, at most 1600 wide.
+  int width = std::min(1600, usable.w * 9 / 10);
+  int height = width * 9 / 16;
+  if (height > usable.h * 9 / 10) {
+    height = usable.h * 9 / 10;
+    width = height * 16 / 9;
+  }
+  return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
+}
+
+void WaitForInput(double seconds) {
+  if (seconds >= kForever) {
+    SDL_WaitEvent(nullptr);
+  } else {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+  }
+}
+
+double Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+struct WindowHost::State {
+  SdlFrames frames{""};
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+
+  explicit State(const WindowOptions& options) {
+    const SDL_Rect bounds = WindowBounds(options);
+    window = SDL_CreateWindow(kTitle, bounds.x, bounds.y, bounds.w, bounds.h,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (window == nullptr) {
+      throw Error(ErrorKind::Unsupported, std::string("Cannot open the game's window: ") + SDL_GetError());
+    }
+    SDL_SetWindowMinimumSize(window, 640, 360);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+      SDL_DestroyWindow(window);
+      throw Error(ErrorKind::Unsupported, std::string("Cannot draw in the game's window: ") + SDL_GetError());
+    }
+    frames.Attach(*renderer);
+  }
+  ~State() {
+    frames.Detach();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+  }
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  /// Device pixels per window point: above 1 on a high-density display.
+  float PointsToPixels() const {
+    int points = 0;
+    int pixels = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &points, &height);
+    SDL_GetRendererOutputSize(renderer, &pixels, &height);
+    return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+  }
+};
+
+WindowHost::WindowHost(WindowOptions options) : state_(std::make_unique<State>(options)) {}
+
+WindowHost::~WindowHost() = default;
+
+SdlPainter& WindowHost::GetPainter() {
+  return state_->frames.GetPainter();
+}
+
+const TextEngine* WindowHost::Text() const {
+  return state_->frames.Text();
+}
+
+void WindowHost::Run(FrameClient& client) {
+  SdlFrames& frames = state_->frames;
+  client.Resize(GetPainter().Size());
+  bool quit = false;
+  bool redraw = true;
+  double last = Now();
+  double lastDrawn = 0;
+  while (!quit) {
+    const double due = client.SecondsUntilDue();
+    double slept = 0;
+    if (!redraw) {
+      // Busy frames keep to sixty a second even where presenting does not wait for the display.
+      slept = std::max(due, kFrameSeconds - (Now() - lastDrawn));
+      if (slept > 0) WaitForInput(slept);
+    }
+    redraw = frames.Deliver(client, state_->PointsToPixels(), quit) || redraw;
+    const double now = Now();
+    const double elapsed = now - last;
+    last = now;
+    client.Advance(static_cast<float>(std::min(elapsed, std::max(kLongestFrame, slept + kLongestFrame))));
+    if (due <= elapsed) redraw = true;
+    if (redraw && !quit) {
+      frames.Draw(client);
+      SDL_RenderPresent(state_->renderer);
+      lastDrawn = Now();
+      redraw = false;
+    }
+  }
+}
+
+}  // namespace Tollvane

@@ -1,0 +1,94 @@
+#include "platform/host/headless_host.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numeric>
+
+#include "core/error.h"
+#include "platform/host/drawing_client.h"
+
+namespace Tollvane {
+namespace {
+
+/// A client with one button that counts the clicks that press and release inside it.
+struct ButtonClient : DrawingClient {
+  Rect button{40, 30, 80, 40};
+  bool pressedInside = false;
+  int clicks = 0;
+
+  void Pointer(const PointerInput& input) override {
+    DrawingClient::Pointer(input);
+    const Vec2 p = input.position;
+    const bool inside =
+        p.x >= button.x && p.x < button.x + button.width && p.y >= button.y && p.y < button.y + button.height;
+    if (input.action == PointerAction::Press) pressedInside = inside;
+    if (input.action == PointerAction::Release && pressedInside && inside) ++clicks;
+  }
+};
+
+class HeadlessHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override { host.Start(client); }
+  HeadlessHost host{160, 100};
+  ButtonClient client;
+};
+
+TEST_F(HeadlessHostTest, TheClientLearnsTheDrawableSize) {
+  EXPECT_EQ(client.size, (Vec2{160, 100}));
+}
+
+TEST_F(HeadlessHostTest, ATapPressesAndReleasesAtItsPointThroughTheEventQueue) {
+  host.Tap({80, 50});
+  ASSERT_EQ(client.pointers.size(), 2u);
+  EXPECT_EQ(client.pointers[0].action, PointerAction::Press);
+  EXPECT_EQ(client.pointers[1].action, PointerAction::Release);
+  EXPECT_EQ(client.pointers[1].position, (Vec2{80, 50}));
+  EXPECT_EQ(client.clicks, 1);
+
+  host.Tap({10, 10});
+  EXPECT_EQ(client.clicks, 1);
+  // Input is handed over before time moves, and a tap moves no time.
+  EXPECT_EQ(client.steps, (std::vector<float>{0, 0}));
+}
+
+TEST_F(HeadlessHostTest, TheClockMovesInFramesOfASixtieth) {
+  host.Step(0.5);
+  ASSERT_EQ(client.steps.size(), 30u);
+  EXPECT_NEAR(std::accumulate(client.steps.begin(), client.steps.end(), 0.0), 0.5, 1e-6);
+  host.Step(0.02);
+  EXPECT_EQ(client.steps.size(), 32u);
+  EXPECT_NEAR(client.steps.back(), 0.02 - 1.0 / 60, 1e-6);
+}
+
+TEST_F(HeadlessHostTest, BackAndWheelReachTheClient) {
+  host.PressBack();
+  host.Scroll({20, 20}, -2);
+  EXPECT_EQ(client.backs, 1);
+  EXPECT_EQ(client.wheel, (std::vector<float>{-2}));
+}
+
+TEST_F(HeadlessHostTest, AFrameIsWrittenAsAPngOfTheDrawableSize) {
+  client.draw = [](Painter& painter) { painter.Fill(At({0, 0, 80, 100}), {1, 0.5f, 0, 1}); };
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "frame.png";
+  std::filesystem::remove(file);
+  host.SaveFrame(file.string());
+
+  // Read back as a picture and drawn one texel to one pixel, the file gives the frame again.
+  const TextureRef picture = host.GetPainter().LoadTexture(file.string());
+  EXPECT_EQ(picture->Width(), 160);
+  EXPECT_EQ(picture->Height(), 100);
+  client.draw = [&](Painter& painter) {
+    painter.Fill(At({0, 0, 160, 100}), {0, 0, 1, 1});
+    painter.DrawTexture(*picture, {0, 0, 160, 100}, At({0, 0, 160, 100}), {1, 1, 1, 1});
+  };
+  const FramePixels again = host.DrawFrame();
+  EXPECT_EQ(again.argb[10 * 160 + 10], 0xFFFF8000u);
+  EXPECT_EQ(again.argb[10 * 160 + 100], 0xFF000000u);
+
+  EXPECT_THROW(host.SaveFrame((std::filesystem::path(testing::TempDir()) / "no-such-folder" / "f.png").string()),
+               Error);
+}
+
+}  // namespace
+}  // namespace Tollvane
