@@ -1,0 +1,557 @@
+"""One person, half-length, in three-quarter view, turned to the viewer's left.
+
+Every landmark is placed by hand in face units (half the width of the face at the eyes, the eye line at
+y = 0, the chin near y = 1.8), and a person's proportions bend those units: a wide jaw, a long chin, full
+cheeks. So one set of landmarks gives every face of the cast, and the numbers of a `Person` tell them apart.
+"""
+
+from dataclasses import dataclass, field
+
+import numpy as np
+
+from . import brush
+from .brush import smoothstep, uniform
+from .canvas import INK
+
+SKIN = (224, 197, 162)
+SHADE = (190, 154, 134)
+
+
+@dataclass
+class Person:
+    sex: str = "man"  # "man" or "woman"
+    age: int = 30  # lines, grey hair and sagging follow it
+    skin: tuple = SKIN
+    face_width: float = 1.0
+    jaw: float = 1.0  # width of the lower face
+    chin: float = 1.0  # length of the lower face
+    cheeks: float = 0.0  # full above zero, hollow below
+    eye_size: float = 1.0
+    eye_slant: float = 0.0  # outer corners raised
+    gaze: float = 0.0  # iris towards the nose (negative) or away (positive)
+    brow: float = 0.0  # inner ends raised (worry) or pressed down (anger)
+    brow_weight: float = 1.0
+    nose: float = 1.0
+    nose_width: float = 1.0
+    smile: float = 0.0
+    lips: tuple = (176, 108, 90)
+    hair: tuple = (32, 29, 29)
+    headwear: str = "cloth"  # cloth, topknot, crown, bun, twin_buns, bald, fur_hat, hood, band
+    headwear_colour: tuple = (70, 66, 62)
+    beard: str = "none"  # none, stubble, moustache, goatee, full, long
+    build: float = 1.0  # width of the shoulders
+    hunch: float = 0.0
+    neck: float = 1.0
+    robe: tuple = (120, 112, 96)
+    collar: tuple = (92, 80, 66)
+    under: tuple = (226, 216, 194)
+    patches: int = 0
+    soot: bool = False  # a smudge of the cooking fire on the cheek
+    sweat: bool = False
+    armour: bool = False
+    fur: bool = False
+    sash: tuple = None
+    prop: str = ""
+    prop_colour: tuple = None
+    mirror: bool = False
+    extras: list = field(default_factory=list)
+
+
+class Frame:
+    """Turns face units into design units, bent by the person's proportions."""
+
+    def __init__(self, person, centre_x=256.0, eye_y=290.0, unit=72.0):
+        self.p = person
+        self.cx, self.cy, self.u = centre_x, eye_y, unit
+        self.bu = unit * 0.86  # the body is drawn a little smaller than the head, as in a bust
+
+    def face(self, *points):
+        pts = np.array(points, float).reshape(-1, 2)
+        x, y = pts[:, 0].copy(), pts[:, 1].copy()
+        lower = smoothstep(0.4, 1.5, y)
+        x *= self.p.face_width * (1 + (self.p.jaw - 1) * lower)
+        x *= 1 + self.p.cheeks * 0.09 * np.exp(-(((y - 0.85) / 0.5) ** 2))
+        y = np.where(y > 0.9, 0.9 + (y - 0.9) * self.p.chin, y)
+        return np.c_[self.cx + x * self.u, self.cy + y * self.u]
+
+    def body(self, *points):
+        pts = np.array(points, float).reshape(-1, 2)
+        x, y = pts[:, 0] * self.p.build, pts[:, 1].copy()
+        y -= self.p.hunch * 0.35 * smoothstep(1.5, 3.5, np.abs(x))
+        return np.c_[self.cx + x * self.bu, self.cy + 0.1 * self.u + y * self.bu + self.chin_drop()]
+
+    def chin_drop(self):
+        return (self.p.chin - 1) * 0.9 * self.u
+
+    def at(self, *points):
+        """Plain face units, unbent: for props and things held."""
+        pts = np.array(points, float).reshape(-1, 2)
+        return np.c_[self.cx + pts[:, 0] * self.u, self.cy + pts[:, 1] * self.u]
+
+
+def darker(colour, k):
+    return tuple(c * k for c in colour)
+
+
+def grey_with_age(hair, age):
+    """Hair greys from about forty and is white by seventy-five."""
+    g = smoothstep(40, 75, age)
+    return tuple(h * (1 - g) + w * g for h, w in zip(hair, (196, 192, 184)))
+
+
+def paint_person(canvas, person):
+    frame = Frame(person)
+    hair = grey_with_age(person.hair, person.age)
+    paint_hair_behind(canvas, frame, hair)
+    paint_body(canvas, frame)
+    paint_face(canvas, frame)
+    paint_features(canvas, frame)
+    paint_beard(canvas, frame, hair)
+    paint_headwear(canvas, frame, hair)
+    from .props import paint_prop
+
+    if person.prop:
+        paint_prop(canvas, frame, person.prop)
+
+
+# --- body ---------------------------------------------------------------------------------------
+
+
+def paint_body(canvas, f):
+    p = f.p
+    robe_outline = [
+        f.body(-0.7, 2.0, -1.9, 2.5, -3.0, 3.05, -3.55, 4.3, -3.8, 6.0, -3.9, 8.5),
+        f.body(-3.9, 8.5, 4.2, 8.5),
+        f.body(4.2, 8.5, 4.0, 6.0, 3.75, 4.3, 3.2, 3.0, 2.1, 2.35, 0.95, 1.85),
+    ]
+    robe = canvas.shape(robe_outline, p.robe, 5.0, 0.09)
+    folds = [
+        f.body(-2.35, 3.2, -2.1, 4.6, -2.3, 6.2, -2.6, 8.4),
+        f.body(2.55, 3.3, 2.2, 4.8, 2.2, 6.3, 2.15, 8.4),
+        f.body(-3.1, 4.3, -2.95, 5.2, -2.6, 5.8),
+        f.body(-3.3, 5.4, -3.1, 6.3, -2.8, 6.8),
+        f.body(3.3, 4.4, 3.0, 5.2, 2.6, 5.8),
+        f.body(3.55, 5.5, 3.2, 6.3, 2.7, 6.9),
+        f.body(-1.7, 2.7, -1.5, 3.6, -1.2, 4.2),
+        f.body(1.95, 2.6, 1.5, 3.9, 0.7, 5.0),
+        f.body(2.0, 4.6, 1.3, 5.8, 0.1, 6.6),
+        f.body(1.9, 6.4, 1.3, 7.2, 0.5, 7.8),
+    ]
+    canvas.wash([q + [7, 0] for q in folds], 30, robe, darker(p.robe, 0.92), 0.55, 9)
+    canvas.tint(robe * smoothstep(250, 520, canvas.X) * 0.5, darker(p.robe, 1.08))
+    canvas.tint(robe * smoothstep(0.4, 1.6, canvas.dry) * 0.2, darker(p.robe, 1.0))
+    if p.patches:
+        paint_patches(canvas, f, robe)
+    if p.armour:
+        paint_armour(canvas, f, robe)
+    canvas.lines(folds, 3.6, peak=0.12, jitter=0.3)
+    if p.sash:
+        band = canvas.mask().outline(
+            [f.body(-3.9, 6.3, 0, 6.55, 4.2, 6.25), f.body(4.2, 6.25, 4.2, 6.85), f.body(4.2, 6.85, 0, 7.1, -3.9, 6.85),
+             f.body(-3.9, 6.85, -3.9, 6.3)]
+        ).alpha * robe
+        canvas.put(band, p.sash)
+        canvas.tint(band * smoothstep(f.body(0, 6.6)[0, 1], f.body(0, 7.1)[0, 1], canvas.Y) * 0.5, (120, 110, 100))
+    # Neck, the pale under-collar, then the outer collar crossing to the wearer's right.
+    neck = canvas.shape(
+        [f.face(-0.55, 1.35, -0.62 * p.neck, 2.0, -0.72 * p.neck, 2.7),
+         f.face(-0.72 * p.neck, 2.7, 0.2, 3.3, 1.0 * p.neck, 2.3),
+         f.face(1.0 * p.neck, 2.3, 0.85 * p.neck, 1.6, 0.8, 0.9)],
+        p.skin, 2,
+    )
+    canvas.tint(neck * smoothstep(f.cy + 2.6 * f.u, f.cy + 1.5 * f.u, canvas.Y) * 0.75, (190, 150, 125))
+    canvas.shape([f.body(-0.62, 2.1, -0.55, 2.9, 0.15, 3.9), f.body(0.15, 3.9, -0.15, 4.25),
+                  f.body(-0.15, 4.25, -0.95, 3.2, -0.95, 2.3), f.body(-0.95, 2.3, -0.62, 2.1)], p.under, 2.2)
+    inner = canvas.shape([f.body(-0.95, 2.25, -0.95, 3.05, -0.35, 4.05), f.body(-0.35, 4.05, -0.8, 4.6),
+                          f.body(-0.8, 4.6, -1.4, 3.5, -1.4, 2.6), f.body(-1.4, 2.6, -0.95, 2.25)], p.collar, 3)
+    canvas.shape([f.body(0.95, 1.95, 0.75, 2.8, 0.0, 3.75, -0.8, 4.7), f.body(-0.8, 4.7, -0.62, 4.95),
+                  f.body(-0.62, 4.95, 0.45, 3.75, 1.12, 2.85, 1.2, 2.15), f.body(1.2, 2.15, 0.95, 1.95)], p.under, 2.2)
+    outer = canvas.shape(
+        [f.body(1.2, 2.1, 1.02, 2.9, 0.3, 3.9, -0.8, 5.0, -1.8, 6.4, -2.3, 8.5),
+         f.body(-2.3, 8.5, -1.75, 8.5),
+         f.body(-1.75, 8.5, -1.3, 6.9, -0.3, 5.6, 0.9, 4.4, 1.6, 3.3, 1.8, 2.6),
+         f.body(1.8, 2.6, 1.2, 2.1)],
+        p.collar, 3.2,
+    )
+    if p.fur:
+        paint_fur(canvas, f)
+    return robe, np.maximum(inner, outer)
+
+
+def paint_patches(canvas, f, robe):
+    """Patched hemp: squares of another cloth, stitched on with running stitches."""
+    p = f.p
+    spots = [(-2.6, 5.2), (2.7, 4.6), (-1.6, 7.2), (2.9, 7.0), (-3.0, 3.8), (1.6, 6.0)]
+    for k in range(p.patches):
+        x, y = spots[(k * 5 + int(p.age)) % len(spots)]
+        w, h = uniform(0.55, 0.9), uniform(0.5, 0.85)
+        a = uniform(-0.25, 0.25)
+        corners = np.array([[-w, -h], [w, -h * 0.9], [w * 0.95, h], [-w * 1.05, h * 0.95]])
+        rot = np.array([[np.cos(a), -np.sin(a)], [np.sin(a), np.cos(a)]])
+        pts = f.body(*((corners @ rot.T) + [x, y]).ravel())
+        shade = uniform(0.78, 1.18)
+        hue = tuple(min(255, c * shade * s) for c, s in zip(p.robe, (1.0, 0.97, 0.9)))
+        patch = canvas.mask().polygon(pts).alpha * robe
+        canvas.put(patch, hue)
+        canvas.tint(patch * smoothstep(0.5, 1.8, canvas.dry) * 0.3, darker(hue, 0.85))
+        ring = np.r_[pts, pts[:1]]
+        stitches = canvas.mask()
+        for a0, a1 in zip(ring[:-1], ring[1:]):
+            for t in np.arange(0.05, 0.95, 0.12):
+                q0 = a0 + (a1 - a0) * t
+                q1 = a0 + (a1 - a0) * (t + 0.06)
+                stitches.stroke([q0, (q0 + q1) / 2, q1], 1.4, 0.9, tip=0.5)
+        canvas.put(stitches.alpha * robe, darker(hue, 0.55))
+
+
+def paint_armour(canvas, f, robe):
+    """Lamellae laced in rows over the chest and shoulders: old, dull iron and leather."""
+    area = canvas.mask().outline(
+        [f.body(-3.5, 3.6, -1.2, 2.55, 1.6, 2.4, 3.6, 3.5), f.body(3.6, 3.5, 3.8, 6.6), f.body(3.8, 6.6, 0, 6.8, -3.7, 6.6),
+         f.body(-3.7, 6.6, -3.5, 3.6)]
+    ).alpha * robe
+    canvas.put(area * 0.9, (86, 82, 78))
+    plates = canvas.mask()
+    for row, y in enumerate(np.arange(2.7, 6.7, 0.42)):
+        for x in np.arange(-3.8 + (row % 2) * 0.2, 3.9, 0.4):
+            q = f.body(x, y)[0]
+            plates.polygon([q + [-0.16 * f.u, 0], q + [0.16 * f.u, 0], q + [0.15 * f.u, 0.36 * f.u], q + [-0.15 * f.u, 0.36 * f.u]])
+    canvas.put(area * plates.alpha * 0.55, (118, 112, 104))
+    laces = canvas.mask()
+    for y in np.arange(2.7, 6.7, 0.42):
+        laces.stroke(f.body(-3.9, y + 0.2, 0, y + 0.3, 4.0, y + 0.2), 1.6, 0.8, tip=0.6)
+    canvas.put(area * laces.alpha, (70, 40, 32))
+
+
+def paint_fur(canvas, f):
+    """A sheepskin collar, its edge all tufts."""
+    mask = canvas.mask()
+    for t in np.linspace(0, 1, 260):
+        x = -2.9 + 6.3 * t
+        y = 2.55 + 0.55 * np.abs(x / 3.2) ** 1.5 - 0.25
+        q = f.body(x + uniform(-0.1, 0.1), y + uniform(-0.15, 0.15))[0]
+        r = f.u * uniform(0.18, 0.32)
+        ang = uniform(0, 2 * np.pi)
+        mask.stroke([q, q + r * np.array([np.cos(ang), np.sin(ang)])], uniform(3, 6), uniform(0.5, 1), peak=0.2)
+    canvas.put(mask.alpha, (188, 170, 140))
+    canvas.tint(canvas.soften(mask.alpha, 3) * 0.25 * (canvas.Y > f.body(0, 2.6)[0, 1]), (150, 130, 110))
+
+
+# --- face ---------------------------------------------------------------------------------------
+
+FAR_CONTOUR = [-0.86, -1.55, -0.98, -1.0, -1.02, -0.45, -0.99, -0.22, -0.93, 0.02, -0.99, 0.32, -0.93, 0.82, -0.76, 1.28,
+               -0.47, 1.62, -0.2, 1.78]
+NEAR_CONTOUR = [-0.2, 1.78, 0.3, 1.68, 0.72, 1.38, 0.98, 0.92, 1.05, 0.3]
+
+
+def paint_face(canvas, f):
+    p = f.p
+    old = smoothstep(45, 80, p.age)
+    far = f.face(*FAR_CONTOUR)
+    near = f.face(*NEAR_CONTOUR)
+    top = f.face(1.05, 0.3, 1.08, -0.5, 0.95, -1.3, 0.5, -1.7, -0.2, -1.78, -0.86, -1.55)
+    face = canvas.shape([far, near, top], p.skin, 0, 0.018, 0.35)
+    s = SHADE
+    canvas.wash([f.face(0.95, -0.8, 1.0, 0.2, 0.85, 1.05, 0.3, 1.7)], 30, face, s, 0.5, 14)
+    canvas.wash([f.face(0.55, 0.7, 0.25, 1.0, 0.1, 1.35), f.face(-0.9, 0.75, -0.78, 1.05, -0.72, 1.4)], 17, face, s,
+                0.5 + 0.3 * old, 9)
+    canvas.wash([f.face(0.05, -0.22, 0.4, -0.25, 0.72, -0.12), f.face(-0.88, -0.18, -0.62, -0.22, -0.4, -0.15)], 17, face,
+                s, 0.7, 6)
+    canvas.wash([f.face(-0.05, -0.22, -0.05, 0.25, 0.05, 0.62), f.face(-0.6, 0.85, -0.38, 0.9, -0.1, 0.82)], 10, face, s,
+                0.65, 5)
+    canvas.wash([f.face(0.08, 0.14, 0.35, 0.19, 0.62, 0.12), f.face(-0.85, 0.14, -0.65, 0.18, -0.52, 0.14)], 5, face, s,
+                0.3 + 0.5 * old, 3)
+    blush = 0.35 if p.sex == "woman" else 0.22
+    canvas.wash([f.face(0.15, 0.45, 0.45, 0.45, 0.75, 0.35)], 30, face, (238, 170, 150), blush, 18)
+    if p.soot:
+        canvas.wash([f.face(0.3, 0.62, 0.42, 0.6, 0.58, 0.66)], 5, face, (140, 128, 120), 0.5, 2.5)
+    if p.sweat:
+        bead = canvas.mask().outline([f.face(-0.92, -0.95, -0.86, -0.78, -0.9, -0.68, -0.97, -0.75, -0.92, -0.95)]).alpha
+        canvas.put(bead * 0.7, (236, 240, 238))
+        canvas.lines([f.face(-0.92, -0.95, -0.86, -0.78, -0.9, -0.68, -0.97, -0.75)], 1.0, (110, 110, 120), 0.7)
+    if p.cheeks < -0.3:
+        canvas.wash([f.face(0.6, 0.5, 0.5, 0.9, 0.35, 1.2)], 14, face, s, 0.5, 8)
+    canvas.lines([far], 2.6, tip=0.4)
+    canvas.lines([near], 2.0, tip=0.3)
+    ear = canvas.shape([f.face(1.0, 0.0, 1.12, -0.26, 1.32, -0.22, 1.36, 0.16, 1.22, 0.58, 1.08, 0.8, 0.97, 0.68)],
+                       p.skin, 2, 0.02, 0.2)
+    canvas.wash([f.face(1.18, -0.1, 1.2, 0.2, 1.1, 0.5)], 11, ear, s, 0.9, 3)
+    canvas.lines([f.face(1.08, -0.02, 1.2, -0.15, 1.27, -0.02, 1.22, 0.32), f.face(1.04, 0.15, 1.13, 0.26, 1.08, 0.48)],
+                 1.4, (80, 50, 40))
+    return face
+
+
+def paint_features(canvas, f):
+    p = f.p
+    big = p.eye_size * (1.12 if p.sex == "woman" else 1.0) * (1.08 if p.age < 16 else 1.0)
+    open_ = 0.135 * big * (0.85 if p.age > 60 else 1.0)
+    for centre, width, near in ((0.33, 0.46, True), (-0.58, 0.34, False)):
+        paint_eye(canvas, f, centre, width * big, open_, near)
+    paint_brows(canvas, f)
+    lw = p.nose_width
+    nose_tip = 0.6 * p.nose
+    canvas.lines([f.face(-0.14, 0.02, -0.2, 0.3, -0.36 * lw, nose_tip, -0.43 * lw, nose_tip + 0.08, -0.38 * lw,
+                         nose_tip + 0.15, -0.28 * lw, nose_tip + 0.16)], 2.1, peak=0.7)
+    canvas.lines([f.face(-0.1 * lw, nose_tip + 0.02, -0.0, nose_tip + 0.1, -0.06 * lw, nose_tip + 0.18),
+                  f.face(-0.3 * lw, nose_tip + 0.18, -0.2 * lw, nose_tip + 0.14, -0.1 * lw, nose_tip + 0.18)], 2.0, peak=0.5)
+    paint_mouth(canvas, f, nose_tip)
+    paint_age_lines(canvas, f, nose_tip)
+
+
+def paint_eye(canvas, f, centre, width, opening, near):
+    p = f.p
+    t = np.linspace(0, 1, 7)
+    x = centre + (t - 0.5) * width
+    slant = (p.eye_slant * 0.05) * (t if near else 1 - t)
+    upper = np.c_[x, -opening * np.sin(np.pi * t) ** 0.8 * (1.05 if near else 0.9) - slant]
+    lower = np.c_[x, opening * 0.5 * np.sin(np.pi * t) - slant * 0.5]
+    up, lo = f.face(*upper.ravel()), f.face(*lower.ravel())
+    white = canvas.mask().polygon(np.r_[brush.spline(up), brush.spline(lo)[::-1]]).alpha
+    canvas.put(white, (228, 216, 196))
+    iris_x = centre + p.gaze * width * 0.18 - (0.04 if near else 0.03)
+    ix, iy = f.face(iris_x, -opening * 0.18)[0]
+    radius = opening * f.u * 0.88
+    canvas.put(canvas.mask().ellipse(ix, iy, radius * (1 if near else 0.85), radius).alpha * white, (58, 38, 28))
+    canvas.put(canvas.mask().ellipse(ix, iy, radius * 0.52, radius * 0.55).alpha * white, INK)
+    canvas.tint(white * smoothstep(iy + radius * 0.1, iy - radius * 0.9, canvas.Y) * 0.6, (120, 100, 90))
+    canvas.put(canvas.mask().ellipse(ix - radius * 0.3, iy - radius * 0.3, radius * 0.18, radius * 0.18).alpha,
+               (240, 232, 215))
+    canvas.lines([up], 3.8, peak=0.6 if near else 0.4)
+    corner = up[-1] if near else up[0]
+    canvas.lines([np.array([corner, corner + [(1 if near else -1) * 0.07 * f.u, -0.02 * f.u]])], 2.4, peak=0.2)
+    canvas.lines([lo], 1.1, (84, 54, 42))
+    crease = np.c_[x, upper[:, 1] - opening * 0.45]
+    canvas.lines([f.face(*crease.ravel())], 1.0, (100, 66, 50), peak=0.5)
+
+
+def paint_brows(canvas, f):
+    p = f.p
+    lift = p.brow * 0.15
+    weight = p.brow_weight * (0.8 if p.sex == "woman" else 1.0)
+    hair = grey_with_age(p.hair, p.age)
+    for inner, outer, count in (((0.08, -0.36), (0.72, -0.4), 44), ((-0.4, -0.34), (-0.9, -0.33), 32)):
+        ix, iy = inner
+        ox, oy = outer
+        mid = ((ix + ox) / 2, (iy + oy) / 2 - 0.06 - 0.02 * p.brow)
+        a = f.face(ix, iy - lift, mid[0], mid[1], ox, oy + lift * 0.3)
+        thick = 0.085 * weight
+        b = f.face(ix, iy - lift + thick, mid[0], mid[1] + thick * 1.1, ox, oy + lift * 0.3 + thick * 0.4)
+        canvas.hair(a.ravel(), b.ravel(), int(count * 1.4 * weight), 1.0 * weight, hair, jitter=1.1)
+
+
+def paint_mouth(canvas, f, nose_tip):
+    p = f.p
+    y = nose_tip + 0.45
+    curve = p.smile * 0.06
+    line = f.face(-0.62, y - curve, -0.42, y, -0.28, y + 0.02, -0.12, y, 0.12, y - curve * 1.2)
+    upper = f.face(-0.58, y - curve, -0.42, y - 0.07, -0.32, y - 0.05, -0.22, y - 0.07, 0.1, y - curve * 1.2)
+    lower = f.face(0.1, y - curve * 1.2, -0.15, y + 0.12, -0.35, y + 0.13, -0.58, y - curve)
+    lips = canvas.mask().polygon(np.r_[brush.spline(upper), brush.spline(lower)]).alpha
+    canvas.put(lips * (0.8 if p.sex == "woman" else 0.55), p.lips)
+    canvas.lines([line], 2.2, peak=0.5)
+    canvas.lines([f.face(-0.5, y + 0.22, -0.3, y + 0.25, -0.12, y + 0.21)], 1.0, SHADE, 0.7, peak=0.5)
+    canvas.lines([f.face(-0.32, nose_tip + 0.2, -0.3, y - 0.07), f.face(-0.18, nose_tip + 0.2, -0.2, y - 0.08)], 0.9,
+                 (150, 110, 90), 0.5)
+    if p.smile > 0.3:
+        canvas.lines([f.face(0.15, y - curve * 1.4, 0.2, y - curve * 1.0)], 1.2, (120, 80, 60), 0.8)
+
+
+def paint_age_lines(canvas, f, nose_tip):
+    p = f.p
+    lines = []
+    if p.age >= (45 if p.sex == "woman" else 30):
+        lines += [f.face(-0.05, nose_tip + 0.1, 0.1, nose_tip + 0.35, 0.15, nose_tip + 0.62)]
+    if p.age >= 38:
+        lines += [f.face(-0.7, -0.78, -0.2, -0.84, 0.5, -0.78), f.face(-0.55, -0.66, -0.1, -0.7, 0.4, -0.66)]
+    if p.age >= 36:
+        lines += [f.face(0.12, 0.17, 0.33, 0.21, 0.55, 0.15), f.face(-0.75, 0.15, -0.6, 0.18, -0.45, 0.14)]
+    if p.age >= 50:
+        lines += [f.face(0.62, 0.06, 0.72, 0.1, 0.8, 0.2), f.face(0.62, -0.03, 0.74, -0.02, 0.82, 0.04),
+                  f.face(0.1, 0.22, 0.35, 0.27, 0.58, 0.2), f.face(-0.78, 0.2, -0.62, 0.25, -0.48, 0.2),
+                  f.face(-0.6, nose_tip + 0.2, -0.72, nose_tip + 0.5, -0.66, nose_tip + 0.8)]
+    if p.age >= 62:
+        lines += [f.face(-0.62, -0.92, -0.1, -0.98, 0.55, -0.92), f.face(0.25, nose_tip + 0.7, 0.2, nose_tip + 0.95),
+                  f.face(-0.2, -0.5, -0.16, -0.3)]
+    if p.brow < -0.3:
+        lines += [f.face(-0.2, -0.55, -0.18, -0.32), f.face(-0.1, -0.52, -0.09, -0.34)]
+    if lines:
+        canvas.lines(lines, 1.1, (120, 80, 60), 0.55 + 0.25 * smoothstep(40, 75, p.age), peak=0.5)
+
+
+def paint_beard(canvas, f, hair):
+    p = f.p
+    kind = p.beard
+    if kind == "none" or p.sex == "woman":
+        return
+    y = 0.6 * p.nose + 0.45
+    if kind == "stubble":
+        dots = canvas.mask()
+        for _ in range(900):
+            x_, y_ = uniform(-0.8, 0.75), uniform(y - 0.15, 1.72)
+            if (x_ + 0.25) ** 2 / 0.7 + (y_ - 1.3) ** 2 / 0.4 < 1 and not (-0.65 < x_ < 0.15 and y - 0.1 < y_ < y + 0.15):
+                q = f.face(x_, y_)[0]
+                dots.ellipse(q[0], q[1], 0.7, 0.7)
+        canvas.put(dots.alpha * 0.35, hair)
+        return
+    # Moustache, both wings from the philtrum out and down.
+    long = kind in ("full", "long")
+    droop = 0.12 + 0.2 * long
+    canvas.hair(f.face(-0.27, y - 0.13, -0.45, y - 0.1, -0.6, y - 0.02, -0.68, y + droop).ravel(),
+                f.face(-0.27, y - 0.07, -0.43, y - 0.04, -0.56, y + 0.03, -0.63, y + droop + 0.04).ravel(), 55, 0.9, hair,
+                jitter=0.7)
+    canvas.hair(f.face(-0.2, y - 0.13, -0.02, y - 0.1, 0.13, y - 0.03, 0.22, y + droop).ravel(),
+                f.face(-0.2, y - 0.07, -0.03, y - 0.04, 0.1, y + 0.02, 0.17, y + droop + 0.04).ravel(), 65, 0.9, hair,
+                jitter=0.7)
+    if kind == "moustache":
+        return
+    if kind == "goatee":
+        canvas.hair(f.face(-0.45, y + 0.28, -0.35, y + 0.6, -0.32, 2.2).ravel(),
+                    f.face(-0.12, y + 0.28, -0.18, y + 0.6, -0.25, 2.25).ravel(), 110, 1.0, hair, jitter=2)
+        return
+    length = 2.7 if kind == "full" else 3.6
+    canvas.hair(f.face(-0.85, 0.9, -0.8, 1.4, -0.55, 2.0, -0.4, length).ravel(),
+                f.face(-0.2, y + 0.3, -0.25, 1.5, -0.2, 2.1, -0.15, length + 0.1).ravel(), 170, 1.0, hair, jitter=3,
+                shortest=0.5)
+    canvas.hair(f.face(-0.2, y + 0.3, -0.1, 1.5, 0.1, 2.1, 0.1, length - 0.2).ravel(),
+                f.face(0.55, 1.2, 0.7, 1.6, 0.55, 2.1, 0.3, length - 0.4).ravel(), 150, 1.0, hair, jitter=3,
+                shortest=0.5)
+    canvas.hair(f.face(0.95, 0.5, 0.95, 0.9, 0.85, 1.3, 0.7, 1.7).ravel(),
+                f.face(1.05, 0.3, 1.05, 0.8, 0.95, 1.2, 0.85, 1.6).ravel(), 50, 0.9, hair, jitter=2)
+
+
+# --- hair and headwear --------------------------------------------------------------------------
+
+
+def paint_hair_behind(canvas, f, hair):
+    p = f.p
+    if p.sex == "woman" and p.headwear in ("bun", "band"):
+        # The hair drawn back behind the ear to the nape.
+        canvas.shape([f.face(0.95, -1.3, 1.45, -1.0, 1.55, -0.1, 1.35, 0.55), f.face(1.35, 0.55, 1.05, 0.4, 1.0, -0.5)],
+                     hair, 2, 0.05, 0.2)
+    if p.headwear == "fur_hat":
+        for x0 in (1.05, -0.95):
+            canvas.hair(f.face(x0, 0.2, x0 + 0.05, 1.2, x0 + 0.1, 2.4).ravel(),
+                        f.face(x0 + 0.18, 0.2, x0 + 0.2, 1.2, x0 + 0.25, 2.4).ravel(), 80, 1.3, hair, jitter=1.5)
+    if p.headwear in ("cloth", "band") and p.sex == "man":
+        tail = canvas.shape([f.face(1.0, -1.4, 1.45, -0.8, 1.7, 0.6, 1.85, 2.0), f.face(1.85, 2.0, 1.55, 1.9),
+                             f.face(1.55, 1.9, 1.35, 0.5, 1.1, -0.7)], darker(p.headwear_colour, 0.9), 2, 0.08)
+        canvas.wash([f.face(1.35, -0.6, 1.55, 0.5, 1.7, 1.8)], 8, tail, (110, 100, 100), 0.6, 3)
+
+
+def paint_hairline(canvas, f, hair):
+    """Temples and sideburns, which every head but a shaven one shows in front of the ear."""
+    canvas.hair(f.face(0.7, -0.9, 0.8, -0.4, 0.95, 0.1, 0.97, 0.55).ravel(),
+                f.face(1.05, -1.0, 1.15, -0.4, 1.08, 0.1, 1.02, 0.5).ravel(), 150, 1.1, hair)
+    canvas.hair(f.face(-0.85, -1.3, -0.95, -0.9, -0.98, -0.55).ravel(),
+                f.face(-0.7, -1.35, -0.82, -0.95, -0.9, -0.6).ravel(), 50, 1.0, hair)
+
+
+def hair_cap(canvas, f, hair, line=3.0):
+    """The hair mass over the crown, gathered up and back."""
+    cap = canvas.shape([f.face(-0.95, -0.8, -1.05, -1.5, -0.6, -2.0, 0.2, -2.15, 0.95, -1.85, 1.22, -1.1, 1.12, -0.35),
+                        f.face(1.12, -0.35, 0.9, -0.95, 0.3, -1.12, -0.3, -1.14, -0.95, -0.8)], hair, line, 0.06)
+    canvas.hair(f.face(-0.8, -1.0, -0.5, -1.6, 0.1, -2.0, 0.5, -2.2).ravel(),
+                f.face(1.05, -0.5, 1.0, -1.2, 0.8, -1.8, 0.55, -2.2).ravel(), 140, 1.0, (78, 72, 70), 0.45, jitter=2.5,
+                clip=cap)
+    return cap
+
+
+def paint_headwear(canvas, f, hair):
+    p = f.p
+    kind = p.headwear
+    colour = p.headwear_colour
+    if kind == "bald":
+        head = canvas.shape([f.face(-0.95, -0.6, -1.0, -1.5, -0.55, -2.05, 0.25, -2.15, 0.95, -1.85, 1.15, -1.1, 1.1, -0.3),
+                             f.face(1.1, -0.3, 0.4, -0.6, -0.95, -0.6)], p.skin, 2.4, 0.02, 0.0)
+        canvas.wash([f.face(0.75, -1.8, 1.0, -1.1, 1.0, -0.5)], 30, head, SHADE, 0.5, 14)
+        canvas.tint(head * 0.12 * smoothstep(-1, 1.5, canvas.grain), (150, 140, 130))
+        canvas.lines([f.face(-0.4, -1.2, 0.0, -1.25, 0.4, -1.2)], 1.0, (120, 80, 60), 0.5)
+        return
+    if kind in ("cloth", "topknot", "crown", "band"):
+        paint_hairline(canvas, f, hair)
+    if kind == "cloth":
+        wrap = canvas.shape([f.face(-1.02, -0.72, -1.1, -1.5, -0.6, -2.1, 0.25, -2.25, 1.0, -1.95, 1.28, -1.1, 1.18, -0.3),
+                             f.face(1.18, -0.3, 0.85, -0.85, 0.25, -1.05, -0.4, -1.0, -1.02, -0.72)], colour, 3.0, 0.09)
+        knot = canvas.shape([f.face(-0.25, -2.05, -0.3, -2.65, 0.3, -2.95, 0.85, -2.6, 0.8, -1.95),
+                             f.face(0.8, -1.95, 0.25, -1.85, -0.25, -2.05)], colour, 3.0, 0.09)
+        creases = [f.face(-0.7, -0.95, -0.5, -1.5, -0.1, -1.95), f.face(0.0, -1.1, 0.2, -1.6, 0.45, -2.05),
+                   f.face(0.75, -0.95, 0.95, -1.5, 0.9, -1.95), f.face(0.05, -2.3, 0.3, -2.6, 0.55, -2.4)]
+        canvas.wash(creases, 14, np.maximum(wrap, knot), darker(colour, 1.15), 0.7, 4)
+        canvas.lines(creases, 2.0)
+        canvas.lines([f.face(-1.0, -0.8, -0.4, -1.05, 0.3, -1.08, 0.85, -0.88, 1.18, -0.35)], 3.0, darker(colour, 0.7))
+        return
+    if kind in ("topknot", "crown"):
+        hair_cap(canvas, f, hair)
+        bun = canvas.shape([f.face(0.05, -2.05, 0.0, -2.6, 0.45, -2.85, 0.85, -2.55, 0.8, -1.95),
+                            f.face(0.8, -1.95, 0.4, -1.95, 0.05, -2.05)], hair, 2.5, 0.05)
+        canvas.hair(f.face(0.05, -2.1, 0.2, -2.6, 0.5, -2.8).ravel(), f.face(0.75, -2.0, 0.8, -2.45, 0.6, -2.8).ravel(), 60,
+                    1.0, (90, 84, 80), 0.5)
+        if kind == "crown":
+            canvas.shape([f.face(-0.1, -2.2, -0.05, -2.95, 0.45, -3.05, 0.95, -2.9, 0.95, -2.1),
+                          f.face(0.95, -2.1, 0.4, -2.0, -0.1, -2.2)], colour, 2.6, 0.08)
+        canvas.lines([f.face(-0.55, -2.5, 0.4, -2.45, 1.45, -2.35)], 3.2, (150, 110, 70), tip=0.6)
+        return
+    if kind == "band":
+        hair_cap(canvas, f, hair)
+        canvas.shape([f.face(0.1, -2.0, 0.05, -2.5, 0.45, -2.75, 0.85, -2.5, 0.8, -1.95),
+                      f.face(0.8, -1.95, 0.4, -1.95, 0.1, -2.0)], hair, 2.5, 0.05)
+        canvas.shape([f.face(-1.02, -0.85, -0.3, -1.25, 0.5, -1.28, 1.18, -0.7), f.face(1.18, -0.7, 1.2, -0.4),
+                      f.face(1.2, -0.4, 0.5, -0.95, -0.3, -0.95, -1.0, -0.55), f.face(-1.0, -0.55, -1.02, -0.85)],
+                     colour, 2.4, 0.08)
+        return
+    if kind == "bun":
+        paint_woman_hair(canvas, f, hair)
+        return
+    if kind == "twin_buns":
+        paint_woman_hair(canvas, f, hair, twin=True)
+        return
+    if kind == "fur_hat":
+        paint_hairline(canvas, f, hair)
+        crown = canvas.shape([f.face(-0.9, -1.0, -0.95, -1.8, -0.3, -2.45, 0.5, -2.5, 1.1, -2.0, 1.25, -1.0),
+                              f.face(1.25, -1.0, 0.2, -1.3, -0.9, -1.0)], colour, 2.4, 0.08)
+        canvas.wash([f.face(0.8, -2.1, 1.1, -1.4)], 20, crown, (110, 100, 100), 0.6, 6)
+        brim = canvas.mask()
+        for t in np.linspace(0, 1, 320):
+            x = -1.12 + 2.5 * t
+            y = -0.95 - 0.32 * np.sin(np.pi * t) + uniform(-0.12, 0.12)
+            q = f.face(x, y)[0]
+            ang = uniform(0, 2 * np.pi)
+            r = f.u * uniform(0.12, 0.25)
+            brim.stroke([q, q + r * np.array([np.cos(ang), np.sin(ang)])], uniform(3, 6), peak=0.2)
+        canvas.put(brim.alpha, (160, 128, 92))
+        canvas.tint(canvas.soften(brim.alpha, 2) * 0.3, (120, 95, 70))
+        return
+    if kind == "hood":
+        hood = canvas.shape([f.face(-1.05, 0.6, -1.25, -1.2, -0.6, -2.25, 0.4, -2.35, 1.4, -1.7, 1.7, -0.2, 1.8, 1.5, 2.2, 2.6),
+                             f.face(2.2, 2.6, 1.3, 2.3), f.face(1.3, 2.3, 1.3, 0.8, 1.0, -0.6, 0.3, -1.15, -0.5, -1.05,
+                                                                 -0.95, -0.6, -1.05, 0.6)], colour, 3.0, 0.09)
+        creases = [f.face(-0.8, -1.4, -0.2, -1.9, 0.6, -2.0), f.face(1.1, -1.5, 1.4, -0.6, 1.5, 0.8),
+                   f.face(1.4, 1.0, 1.6, 1.8, 1.9, 2.4)]
+        canvas.wash(creases, 16, hood, darker(colour, 1.15), 0.7, 5)
+        canvas.lines(creases, 2.0)
+        return
+
+
+def paint_woman_hair(canvas, f, hair, twin=False):
+    """Parted hair drawn back over the ears into a knot, or two knots for a girl."""
+    mass = canvas.shape([f.face(-0.96, -0.2, -1.1, -1.3, -0.5, -2.05, 0.3, -2.15, 1.05, -1.8, 1.35, -0.9, 1.3, 0.3),
+                         f.face(1.3, 0.3, 1.05, -0.3, 0.8, -0.75, 0.2, -1.1, -0.3, -1.2, -0.75, -0.95, -0.96, -0.2)], hair,
+                        2.6, 0.06)
+    canvas.hair(f.face(-0.2, -1.2, -0.6, -1.0, -0.92, -0.5, -0.96, -0.1).ravel(),
+                f.face(-0.25, -2.0, -0.8, -1.7, -1.05, -1.1, -1.02, -0.3).ravel(), 110, 1.0, (80, 74, 72), 0.5)
+    canvas.hair(f.face(-0.15, -1.2, 0.4, -1.05, 0.9, -0.65, 1.2, 0.1).ravel(),
+                f.face(-0.05, -2.1, 0.7, -1.9, 1.2, -1.3, 1.3, -0.2).ravel(), 170, 1.0, (80, 74, 72), 0.5)
+    canvas.lines([f.face(-0.2, -2.08, -0.18, -1.6, -0.2, -1.2)], 1.2, (200, 180, 150), 0.4)
+    if twin:
+        for x, y in ((-0.65, -2.05), (0.85, -2.05)):
+            knot = canvas.shape([f.face(x - 0.35, y + 0.1, x - 0.4, y - 0.45, x, y - 0.7, x + 0.4, y - 0.45, x + 0.35, y + 0.1),
+                                 f.face(x + 0.35, y + 0.1, x, y + 0.2, x - 0.35, y + 0.1)], hair, 2.5, 0.05)
+            canvas.hair(f.face(x - 0.3, y, x - 0.2, y - 0.45, x + 0.1, y - 0.6).ravel(),
+                        f.face(x + 0.3, y, x + 0.32, y - 0.3, x + 0.1, y - 0.6).ravel(), 50, 1.0, (90, 84, 80), 0.5)
+            canvas.lines([f.face(x - 0.38, y + 0.05, x, y + 0.15, x + 0.38, y + 0.05)], 3.0, (168, 60, 48))
+        return
+    knot = canvas.shape([f.face(0.55, -1.75, 0.75, -2.5, 1.35, -2.65, 1.75, -2.2, 1.55, -1.45),
+                         f.face(1.55, -1.45, 1.0, -1.35, 0.55, -1.75)], hair, 2.5, 0.05)
+    canvas.hair(f.face(0.7, -1.8, 0.9, -2.4, 1.4, -2.55).ravel(), f.face(1.45, -1.5, 1.65, -1.95, 1.6, -2.4).ravel(), 70,
+                1.0, (90, 84, 80), 0.5)
+    canvas.lines([f.face(0.3, -2.55, 1.2, -2.1, 2.1, -1.75)], 3.2, (150, 110, 70), tip=0.6)

@@ -1,0 +1,35 @@
+"""Every picture by its resource name, and how to paint it."""
+
+from . import brush, cast
+from .canvas import Canvas
+from .figure import paint_person
+
+# Guides show more of the figure than the smaller character cards, which close in on the face.
+GUIDE_SIZE, GUIDE_VIEW = (768, 1024), (0.0, 70.0, 512.0)
+CARD_SIZE, CARD_VIEW = (440, 520), (36.0, 100.0, 440.0)
+
+
+def portrait(person, size, view):
+    canvas = Canvas(*size, *view)
+    paint_person(canvas, person)
+    return canvas.finish(mirror=person.mirror)
+
+
+def _table():
+    table = {}
+    for name, person in cast.GUIDES.items():
+        table[name] = (portrait, person, GUIDE_SIZE, GUIDE_VIEW)
+    return table
+
+
+TABLE = _table()
+
+
+def names():
+    return list(TABLE)
+
+
+def paint(name):
+    brush.reseed(name)
+    work, *arguments = TABLE[name]
+    return work(*arguments)
