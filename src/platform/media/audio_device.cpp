@@ -1,21 +1,21 @@
 #include "platform/media/audio_device.h"
 
+#include "core/log.h"
 #include "platform/media/audio_engine.h"
 
 namespace Tollvane {
 
-namespace {
-constexpr int kSilentSampleRate = 48000;
-}
-
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
   std::shared_ptr<AudioEngine> engine = AudioEngine::Open(AudioEngine::Mode::Output, 0);
-  if (engine == nullptr) return OpenSilent();
+  if (engine == nullptr) {
+    Log::Info("No sound device: the game plays on in silence.");
+    return OpenSilent();
+  }
   return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(engine)));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSilent() {
-  return std::unique_ptr<AudioDevice>(new AudioDevice(AudioEngine::Open(AudioEngine::Mode::Silent, kSilentSampleRate)));
+  return std::unique_ptr<AudioDevice>(new AudioDevice(AudioEngine::Open(AudioEngine::Mode::Silent, 0)));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
@@ -56,16 +56,8 @@ void AudioDevice::SetVoiceLimit(int voices) {
   engine_->SetVoiceLimit(voices);
 }
 
-int AudioDevice::VoiceLimit() const {
-  return engine_->VoiceLimit();
-}
-
 std::vector<float> AudioDevice::Render(int frames) {
   return engine_->Render(frames);
-}
-
-int AudioDevice::SampleRate() const {
-  return engine_->SampleRate();
 }
 
 }  // namespace Tollvane

@@ -41,20 +41,15 @@ class AudioDevice {
   /// deltaTime seconds and gives the voices to the most important sounds.
   void Tick(float deltaTime);
 
-  /// How many sounds can be heard at once; past it the least important (highest priority number, then the latest
-  /// started) go quiet but keep their place and time, and are heard again when a voice frees up.
+  /// How many sounds can be heard at once (32 at first); past it the least important (highest priority number, then
+  /// the latest started) go quiet but keep their place and time, and are heard again when a voice frees up.
   void SetVoiceLimit(int voices);
-  int VoiceLimit() const;
 
   /// Loopback only: mixes the next frames and returns them interleaved, left then right. Time passes only here.
   std::vector<float> Render(int frames);
-  /// The mixing rate in frames per second.
-  int SampleRate() const;
-
-  /// Internal: the mixer that the clips and sources share.
-  const std::shared_ptr<AudioEngine>& Engine() const { return engine_; }
 
  private:
+  friend class AudioSource;
   explicit AudioDevice(std::shared_ptr<AudioEngine> engine);
   std::shared_ptr<AudioEngine> engine_;
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/error.h"
+#include "core/log.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/sound_file.h"
 
@@ -90,15 +91,13 @@ std::shared_ptr<AudioEngine> AudioEngine::Open(Mode mode, int sampleRate) {
     mixer->context = alcCreateContext(mixer->device, attributes.data());
     if (mixer->context == nullptr || alcMakeContextCurrent(mixer->context) != ALC_TRUE) return nullptr;
     alDistanceModel(AL_NONE);
-    if (mode == Mode::Output) alcGetIntegerv(mixer->device, ALC_FREQUENCY, 1, &sampleRate);
   }
-  std::shared_ptr<AudioEngine> engine(new AudioEngine(mode, sampleRate, std::move(mixer)));
+  std::shared_ptr<AudioEngine> engine(new AudioEngine(mode, std::move(mixer)));
   engine->self_ = engine;
   return engine;
 }
 
-AudioEngine::AudioEngine(Mode mode, int sampleRate, std::unique_ptr<Mixer> mixer)
-    : mode_(mode), sampleRate_(sampleRate), mixer_(std::move(mixer)) {
+AudioEngine::AudioEngine(Mode mode, std::unique_ptr<Mixer> mixer) : mode_(mode), mixer_(std::move(mixer)) {
   if (mode_ != Mode::Silent) worker_ = std::thread([this] { RunJobs(); });
 }
 
@@ -154,7 +153,11 @@ void AudioEngine::FinishLoading() {
 
 std::shared_ptr<AudioClip> AudioEngine::LoadClip(const std::filesystem::path& file) {
   std::shared_ptr<SoundFile> sound = SoundFile::Open(file);
-  if (sound == nullptr) return nullptr;
+  if (sound == nullptr) {
+    std::error_code ignored;
+    if (std::filesystem::exists(file, ignored)) Log::Warning("Not a sound of one or two channels: " + file.string());
+    return nullptr;
+  }
   std::shared_ptr<AudioClip> clip(
       new AudioClip(self_.lock(), file.filename().string(), sound->Channels(), sound->SampleRate(), sound->Frames()));
   if (mode_ == Mode::Silent) {

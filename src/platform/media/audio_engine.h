@@ -38,14 +38,13 @@ class AudioEngine {
  public:
   enum class Mode { Silent, Output, Loopback };
 
-  /// Null when the mode cannot be opened (no sound card, no loopback support).
+  /// Null when the mode cannot be opened (no sound card, no loopback support). The rate is the loopback mix's.
   static std::shared_ptr<AudioEngine> Open(Mode mode, int sampleRate);
   ~AudioEngine();
   AudioEngine(const AudioEngine&) = delete;
   AudioEngine& operator=(const AudioEngine&) = delete;
 
   Mode GetMode() const { return mode_; }
-  int SampleRate() const { return sampleRate_; }
 
   std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file);
   std::shared_ptr<AudioClip> CreateClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
@@ -58,7 +57,6 @@ class AudioEngine {
   void Detach(AudioSource& source);
   void Tick(float deltaTime);
   void SetVoiceLimit(int voices);
-  int VoiceLimit() const { return voiceLimit_; }
   std::vector<float> Render(int frames);
 
   void Start(Voice& voice);
@@ -71,14 +69,13 @@ class AudioEngine {
 
  private:
   struct Mixer;
-  AudioEngine(Mode mode, int sampleRate, std::unique_ptr<Mixer> mixer);
+  AudioEngine(Mode mode, std::unique_ptr<Mixer> mixer);
   void Enqueue(std::function<void()> job);
   void RunJobs();
   void Begin(Voice& voice);
   void GiveVoices();
 
   Mode mode_;
-  int sampleRate_;
   std::unique_ptr<Mixer> mixer_;
   std::weak_ptr<AudioEngine> self_;
   int voiceLimit_ = 32;

@@ -7,7 +7,7 @@
 
 namespace Tollvane {
 
-AudioSource::AudioSource(AudioDevice& device) : engine_(device.Engine()), main_(std::make_unique<Voice>()) {
+AudioSource::AudioSource(AudioDevice& device) : engine_(device.engine_), main_(std::make_unique<Voice>()) {
   ApplySettings(*main_);
   engine_->Attach(*this);
 }
