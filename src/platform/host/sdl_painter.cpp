@@ -80,7 +80,7 @@ struct GlyphQuad {
   SDL_FRect target;
 };
 
-SDL_Texture* MakeTexture(SDL_Renderer& renderer, int width, int height, SDL_ScaleMode scaling) {
+SDL_Texture* NewTexture(SDL_Renderer& renderer, int width, int height, SDL_ScaleMode scaling) {
   SDL_Texture* texture =
       SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (texture == nullptr) throw Error(ErrorKind::Unsupported, std::string("Cannot make a texture: ") + SDL_GetError());
@@ -159,7 +159,7 @@ struct SdlPainter::State {
     std::vector<Uint32> pixels;
     for (int page = 0; page < glyphs->PageCount(); ++page) {
       if (page == static_cast<int>(pages.size())) {
-        pages.push_back(MakeTexture(renderer, GlyphCache::kPageSize, GlyphCache::kPageSize, SDL_ScaleModeNearest));
+        pages.push_back(NewTexture(renderer, GlyphCache::kPageSize, GlyphCache::kPageSize, SDL_ScaleModeNearest));
       }
       const DirtyRows rows = glyphs->TakeDirtyRows(page);
       if (rows.top >= rows.bottom) continue;
@@ -186,7 +186,7 @@ struct SdlPainter::State {
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer, const TextEngine* text) : state_(std::make_unique<State>(renderer)) {
   if (text != nullptr) state_->glyphs = std::make_unique<GlyphCache>(text->Faces());
-  state_->white = MakeTexture(renderer, kWhiteSize, kWhiteSize, SDL_ScaleModeNearest);
+  state_->white = NewTexture(renderer, kWhiteSize, kWhiteSize, SDL_ScaleModeNearest);
   const std::vector<Uint32> white(kWhiteSize * kWhiteSize, 0xFFFFFFFFu);
   SDL_UpdateTexture(state_->white, nullptr, white.data(), kWhiteSize * static_cast<int>(sizeof(Uint32)));
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
@@ -209,6 +209,19 @@ TextureRef SdlPainter::DecodeTexture(std::string_view bytes) {
   SDL_Surface* surface = stream == nullptr ? nullptr : IMG_Load_RW(stream, 1);
   if (surface == nullptr) throw Error(ErrorKind::Format, std::string("A picture does not decode: ") + IMG_GetError());
   return FromSurface(state_->renderer, surface);
+}
+
+TextureRef SdlPainter::MakeTexture(int width, int height, std::span<const std::uint32_t> argb) {
+  auto texture = std::make_shared<SdlTexture>(NewTexture(state_->renderer, width, height, SDL_ScaleModeLinear));
+  UpdateTexture(*texture, argb);
+  return texture;
+}
+
+void SdlPainter::UpdateTexture(const Texture& texture, std::span<const std::uint32_t> argb) {
+  const auto* ours = dynamic_cast<const SdlTexture*>(&texture);
+  const auto pixels = static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height());
+  if (ours == nullptr || argb.size() < pixels) return;
+  SDL_UpdateTexture(ours->Handle(), nullptr, argb.data(), texture.Width() * static_cast<int>(sizeof(std::uint32_t)));
 }
 
 void SdlPainter::Clear(Color color) {

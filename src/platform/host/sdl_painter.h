@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,11 @@ class SdlPainter final : public Painter {
   TextureRef LoadTexture(const std::string& path);
   /// A texture from the bytes of a picture file. Throws Error{Format} when they do not decode.
   TextureRef DecodeTexture(std::string_view bytes);
+
+  /// A texture of `width` x `height` pixels, each 0xAARRGGBB, rows top down; for pictures made in code.
+  TextureRef MakeTexture(int width, int height, std::span<const std::uint32_t> argb);
+  /// Replaces the pixels of a texture that MakeTexture made, as a video does each frame.
+  void UpdateTexture(const Texture& texture, std::span<const std::uint32_t> argb);
 
   /// Clears the drawable to a colour and forgets every clip: the start of a frame.
   void Clear(Color color);

@@ -103,6 +103,16 @@ TEST_F(SdlPainterTest, PicturesAreDrawnFromTheirFilesTimesTheTint) {
   EXPECT_THROW(host.GetPainter().DecodeTexture("not a picture"), Error);
 }
 
+TEST_F(SdlPainterTest, APictureMadeInCodeTakesNewPixelsInPlace) {
+  std::vector<std::uint32_t> pixels{0xFFFF0000u, 0xFF0000FFu};
+  const TextureRef texture = host.GetPainter().MakeTexture(2, 1, pixels);
+  auto draw = [&](Painter& painter) { painter.DrawTexture(*texture, {1, 0, 1, 1}, At({0, 0, 10, 10}), {1, 1, 1, 1}); };
+  EXPECT_TRUE(Near(Frame(draw).At(5, 5), {0, 0, 1, 1}));
+  pixels[1] = 0xFF00FF00u;
+  host.GetPainter().UpdateTexture(*texture, pixels);
+  EXPECT_TRUE(Near(Frame(draw).At(5, 5), {0, 1, 0, 1}));
+}
+
 class SdlPainterTextTest : public SdlPainterTest {
  protected:
   TextLayout Layout(const char* text) { return host.Text()->Layout(text, {.size = 24, .wrap = false}, 200, 40, 1); }
