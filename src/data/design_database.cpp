@@ -76,9 +76,15 @@ void IndexUiText(const std::vector<UiTextEntryDef>& entries, UiTextMap& texts) {
 }
 
 template <class Record, class Index>
+const Record* Find(const std::vector<Record>& records, const Index& index, std::string_view id) {
+  const std::size_t* position = index.Find(id);
+  return position != nullptr ? &records[*position] : nullptr;
+}
+
+template <class Record, class Index>
 const Record& Lookup(const std::vector<Record>& records, const Index& index, std::string_view id,
                      std::string_view kind) {
-  if (const std::size_t* position = index.Find(id)) return records[*position];
+  if (const Record* record = Find(records, index, id)) return *record;
   throw Error(ErrorKind::MissingId, "Missing " + std::string(kind) + " id: " + std::string(id));
 }
 
@@ -134,8 +140,19 @@ const JudgementDef& TollvaneDesignDatabase::GetJudgement(std::string_view id) co
 }
 
 const JudgementDef* TollvaneDesignDatabase::TryGetJudgement(std::string_view id) const {
-  const std::size_t* position = judgements_.Find(id);
-  return position != nullptr ? &config_.judgementChoices[*position] : nullptr;
+  return Find(config_.judgementChoices, judgements_, id);
+}
+
+const CharacterDef* TollvaneDesignDatabase::FindCharacter(std::string_view id) const {
+  return Find(config_.characterRoster, characters_, id);
+}
+
+const JobDef* TollvaneDesignDatabase::FindJob(std::string_view id) const {
+  return Find(config_.jobDefinitions, jobs_, id);
+}
+
+const ItemDef* TollvaneDesignDatabase::FindItem(std::string_view id) const {
+  return Find(config_.itemDefinitions, items_, id);
 }
 
 std::string TollvaneDesignDatabase::GetUiText(std::string_view key, std::string_view fallback) const {

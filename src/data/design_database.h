@@ -71,6 +71,12 @@ class TollvaneDesignDatabase {
   /// The judgement, or null when the id is unknown.
   const JudgementDef* TryGetJudgement(std::string_view id) const;
 
+  /// Lookups that answer null for a missing id, for the callers that fall back instead of failing (a save
+  /// may name a character that the roster has since lost).
+  const CharacterDef* FindCharacter(std::string_view id) const;
+  const JobDef* FindJob(std::string_view id) const;
+  const ItemDef* FindItem(std::string_view id) const;
+
   /// Whether an id is indexed (the first record of its kind with that id).
   bool HasCharacter(std::string_view id) const { return characters_.Find(id) != nullptr; }
   bool HasJob(std::string_view id) const { return jobs_.Find(id) != nullptr; }

@@ -31,6 +31,10 @@ TEST(DesignDatabase, LookupsFindIndexedRecordsAndNameMissingIds) {
   ASSERT_NE(db.TryGetJudgement("judge.warehouse_theft"), nullptr);
   EXPECT_EQ(db.TryGetJudgement("judge.none"), nullptr);
   EXPECT_EQ(db.TryGetJudgement(""), nullptr);
+  EXPECT_EQ(db.FindCharacter("character.tao_kan"), &db.Characters()[1]);
+  EXPECT_EQ(db.FindCharacter("character.nobody"), nullptr);
+  EXPECT_EQ(db.FindJob("hunt"), &db.Jobs()[2]);
+  EXPECT_EQ(db.FindItem(""), nullptr);
 
   ExpectMissing([&] { db.GetCharacter("character.nobody"); }, "Missing character id: character.nobody");
   ExpectMissing([&] { db.GetCharacter("Character.zu_ti"); }, "Missing character id: Character.zu_ti");
