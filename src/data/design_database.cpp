@@ -155,6 +155,10 @@ const ItemDef* TollvaneDesignDatabase::FindItem(std::string_view id) const {
   return Find(config_.itemDefinitions, items_, id);
 }
 
+const WorkSceneDef* TollvaneDesignDatabase::FindWorkScene(std::string_view id) const {
+  return Find(config_.workScenes, workScenes_, id);
+}
+
 std::string TollvaneDesignDatabase::GetUiText(std::string_view key, std::string_view fallback) const {
   // A configured empty text never hides the fallback written where the text is used.
   if (!key.empty()) {

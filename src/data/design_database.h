@@ -76,6 +76,7 @@ class TollvaneDesignDatabase {
   const CharacterDef* FindCharacter(std::string_view id) const;
   const JobDef* FindJob(std::string_view id) const;
   const ItemDef* FindItem(std::string_view id) const;
+  const WorkSceneDef* FindWorkScene(std::string_view id) const;
 
   /// Whether an id is indexed (the first record of its kind with that id).
   bool HasCharacter(std::string_view id) const { return characters_.Find(id) != nullptr; }

@@ -35,6 +35,8 @@ TEST(DesignDatabase, LookupsFindIndexedRecordsAndNameMissingIds) {
   EXPECT_EQ(db.FindCharacter("character.nobody"), nullptr);
   EXPECT_EQ(db.FindJob("hunt"), &db.Jobs()[2]);
   EXPECT_EQ(db.FindItem(""), nullptr);
+  EXPECT_EQ(db.FindWorkScene("field"), &db.WorkScenes()[0]);
+  EXPECT_EQ(db.FindWorkScene("wall"), nullptr);
 
   ExpectMissing([&] { db.GetCharacter("character.nobody"); }, "Missing character id: character.nobody");
   ExpectMissing([&] { db.GetCharacter("Character.zu_ti"); }, "Missing character id: Character.zu_ti");
