@@ -114,18 +114,46 @@ TEST_F(VideoTest, WithoutASoundTrackThePicturesRunOnTheFrameClock) {
   TickUntil(player, [&] { return heard.prepared > 0 || !heard.errors.empty(); });
   ASSERT_EQ(heard.prepared, 1);
   EXPECT_TRUE(player.IsPlaying());
-  for (int i = 0; i < 4; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    player.Tick(0.1f);
+  for (const float step : {0.05f, 0.1f, 0.1f, 0.1f, 0.1f}) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));  // room for the decoding thread
+    player.Tick(step);
   }
-  EXPECT_NEAR(player.Time(), 0.4, 1e-6);
+  EXPECT_NEAR(player.Time(), 0.45, 1e-6);
   EXPECT_EQ(player.Frame().number, 5);
   EXPECT_FALSE(source->IsPlaying());
   for (int i = 0; i < 20 && heard.finished == 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
     player.Tick(0.1f);
   }
   EXPECT_EQ(heard.finished, 1);
+}
+
+TEST_F(VideoTest, WithoutASoundDeviceTheSilentSoundStillKeepsTheTime) {
+  source.reset();
+  device = AudioDevice::OpenSilent();
+  source = std::make_unique<AudioSource>(*device);
+  VideoPlayer player(*device, TOLLVANE_VIDEO_MODULE);
+  Listen(player);
+  player.Prepare(Clip());
+  TickUntil(player, [&] { return heard.prepared > 0 || !heard.errors.empty(); });
+  ASSERT_EQ(heard.prepared, 1);
+  player.Play();
+  // Half a picture off the beat, so that no picture is due exactly on a frame.
+  for (const float step : {0.05f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f}) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));  // room for the decoding thread
+    device->Tick(step);
+    player.Tick(step);
+  }
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_NEAR(player.Time(), 0.65, 1e-4);
+  EXPECT_EQ(player.Frame().number, 7);
+  for (int frame = 0; frame < 10 && heard.finished == 0; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    device->Tick(0.1f);
+    player.Tick(0.1f);
+  }
+  EXPECT_EQ(heard.finished, 1);
+  EXPECT_EQ(player.Frame().number, 10);
 }
 
 TEST_F(VideoTest, FailuresArriveAsErrorsOnALaterFrame) {
