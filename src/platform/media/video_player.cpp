@@ -1,153 +1,38 @@
 #include "platform/media/video_player.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <map>
-#include <mutex>
-#include <thread>
 
 #include "platform/media/audio_device.h"
 #include "platform/media/audio_source.h"
-#include "platform/media/video_module_api.h"
+#include "platform/media/video_decoding.h"
 
 namespace Tollvane {
 
 namespace {
 
 constexpr const char* kModuleName = "libtollvane_video.so";
-// Pictures decoded ahead of the one shown: enough to ride out a slow frame, few enough to keep memory small.
-constexpr std::size_t kPicturesAhead = 3;
-constexpr int kErrorSize = 512;
 
-struct Picture {
-  double seconds = 0;
-  std::int64_t number = 0;
-  std::vector<std::uint8_t> rgba;
-};
-
-// Loaded once per process and kept: the codec libraries do not like to be unloaded.
-const TollvaneVideoApi* LoadModule(const std::filesystem::path& module, std::string& error) {
-  static std::mutex mutex;
-  static std::map<std::filesystem::path, const TollvaneVideoApi*> loaded;
-  std::lock_guard lock(mutex);
-  if (auto found = loaded.find(module); found != loaded.end()) return found->second;
-  void* library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
-    error = std::string("the video module cannot be loaded: ") + dlerror();
-    return nullptr;
-  }
-  void* symbol = dlsym(library, kVideoModuleSymbol);
-  const TollvaneVideoApi* api =
-      symbol != nullptr ? reinterpret_cast<decltype(&TollvaneVideoModule)>(symbol)() : nullptr;
-  if (api == nullptr || api->version != kVideoApiVersion) {
-    error = "the video module is of another version: " + module.string();
-    return nullptr;
-  }
-  loaded.emplace(module, api);
-  return api;
+// The sound is the clock while it plays; before its samples are ready it holds the pictures at the start.
+bool SoundPlays(const VideoPlayback& playback, const AudioSource* source) {
+  return source != nullptr && playback.sound != nullptr && source->Clip() == playback.sound && source->IsPlaying();
 }
 
-}  // namespace
-
-// What the decoding thread and the frame share. The thread owns the decoder; the frame owns the rest.
-struct VideoPlayback {
-  std::filesystem::path file;
-  std::filesystem::path module;
-
-  // Frame only.
-  bool preparedSent = false;
-  bool playRequested = false;
-  bool playing = false;
-  bool done = false;
-  double clock = 0;
-  double lastPicture = 0;
-  std::shared_ptr<AudioClip> sound;
-
-  // Shared, under the lock.
-  std::mutex mutex;
-  std::condition_variable wake;
-  bool stop = false;
-  bool opened = false;
-  bool ended = false;
-  std::string error;
-  TollvaneVideoInfo info{};
-  std::vector<float> soundSamples;
-  std::deque<Picture> pictures;
-  std::vector<std::uint8_t> spare;
-  std::thread worker;
-
-  void Fail(std::string why) {
-    std::lock_guard lock(mutex);
-    error = why.empty() ? "the video cannot be played: " + file.string() : std::move(why);
+// Shows the latest picture that is due (the first one at once) and hands the old buffer back for reuse. Under the
+// playback's lock; true when a picture was taken, so that the decoding thread may go on.
+bool ShowDuePictures(VideoPlayback& playback, VideoFrame& frame) {
+  bool shown = false;
+  while (!playback.pictures.empty() && (playback.pictures.front().seconds <= playback.clock || frame.number == 0)) {
+    Picture& next = playback.pictures.front();
+    frame.rgba.swap(next.rgba);
+    frame.number = next.number;
+    playback.lastPicture = next.seconds;
+    playback.spare = std::move(next.rgba);
+    playback.pictures.pop_front();
+    shown = true;
   }
-  double EndTime() const {
-    if (info.duration > 0) return info.duration;
-    return lastPicture + (info.frameRate > 0 ? 1 / info.frameRate : 0);
-  }
-};
-
-namespace {
-
-std::vector<float> ReadSound(const TollvaneVideoApi& api, void* video, std::string& error) {
-  float* samples = nullptr;
-  char text[kErrorSize] = {};
-  const long count = api.readSound(video, &samples, text, kErrorSize);
-  if (count < 0) error = text;
-  std::vector<float> out(samples, samples + std::max(0L, count));
-  api.freeSamples(samples);
-  return out;
-}
-
-// Decodes pictures ahead of the frame until the end, an error or a stop.
-void DecodePictures(VideoPlayback& playback, const TollvaneVideoApi& api, void* video) {
-  const std::size_t bytes = static_cast<std::size_t>(playback.info.width) * playback.info.height * 4;
-  for (std::int64_t number = 1;; ++number) {
-    Picture picture{.seconds = 0, .number = number, .rgba = {}};
-    {
-      std::unique_lock lock(playback.mutex);
-      playback.wake.wait(lock, [&] { return playback.stop || playback.pictures.size() < kPicturesAhead; });
-      if (playback.stop) return;
-      picture.rgba.swap(playback.spare);
-    }
-    picture.rgba.resize(bytes);
-    char text[kErrorSize] = {};
-    const int got = api.readPicture(video, picture.rgba.data(), &picture.seconds, text, kErrorSize);
-    if (got < 0) return playback.Fail(text);
-    std::lock_guard lock(playback.mutex);
-    if (got == 0) {
-      playback.ended = true;
-      playback.opened = true;
-      return;
-    }
-    playback.pictures.push_back(std::move(picture));
-    playback.opened = true;
-  }
-}
-
-void RunDecoder(VideoPlayback& playback) {
-  std::string error;
-  const TollvaneVideoApi* api = LoadModule(playback.module, error);
-  if (api == nullptr) return playback.Fail(error);
-  char text[kErrorSize] = {};
-  void* video = api->open(playback.file.c_str(), text, kErrorSize);
-  if (video == nullptr) return playback.Fail(text);
-  TollvaneVideoInfo info{};
-  api->info(video, &info);
-  std::vector<float> sound = ReadSound(*api, video, error);
-  if (!error.empty() || info.width <= 0 || info.height <= 0) {
-    api->close(video);
-    return playback.Fail(error);
-  }
-  {
-    std::lock_guard lock(playback.mutex);
-    playback.info = info;
-    playback.soundSamples = std::move(sound);
-  }
-  DecodePictures(playback, *api, video);
-  api->close(video);
+  frame.width = playback.info.width;
+  frame.height = playback.info.height;
+  return shown;
 }
 
 }  // namespace
@@ -264,25 +149,12 @@ void VideoPlayer::Tick(float deltaTime) {
     return;
   }
 
-  // The sound is the clock while it plays; before its samples are ready it holds the pictures at the start.
-  const bool soundPlays =
-      source_ != nullptr && playback->sound != nullptr && source_->Clip() == playback->sound && source_->IsPlaying();
+  const bool soundPlays = SoundPlays(*playback, source_);
   if (playback->playing) {
     playback->clock =
         soundPlays ? std::max(playback->clock, static_cast<double>(source_->Time())) : playback->clock + deltaTime;
   }
-  bool shown = false;
-  while (!playback->pictures.empty() && (playback->pictures.front().seconds <= playback->clock || frame_.number == 0)) {
-    Picture& next = playback->pictures.front();
-    frame_.rgba.swap(next.rgba);
-    frame_.number = next.number;
-    playback->lastPicture = next.seconds;
-    playback->spare = std::move(next.rgba);
-    playback->pictures.pop_front();
-    shown = true;
-  }
-  frame_.width = playback->info.width;
-  frame_.height = playback->info.height;
+  const bool shown = ShowDuePictures(*playback, frame_);
   const bool atEnd = playback->ended && playback->pictures.empty();
   lock.unlock();
   if (shown) playback->wake.notify_all();
