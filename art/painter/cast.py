@@ -3,6 +3,8 @@
 Each row is a `Person`; the picture's name is the resource it becomes.
 """
 
+import numpy as np
+
 from .figure import Person
 
 HEMP = (150, 136, 112)
@@ -22,4 +24,192 @@ GUIDES = {
         headwear="crown", headwear_colour=(44, 44, 48), build=0.9, hunch=0.6, neck=0.85, robe=(118, 130, 128),
         collar=(76, 84, 92), patches=1, sweat=True, prop="broken_fan",
     ),
+}
+
+C = "Portraits/Characters/character_"
+RED_CLOTH = (150, 56, 44)
+BLACK_CAP = (40, 40, 44)
+
+CHARACTERS = {
+    # The general who swore on his oar: weathered dark, heavy-bearded, red soldier's cloth, old armour.
+    C + "zu_ti": Person(
+        age=46, skin=(196, 160, 124), face_width=1.04, jaw=1.08, brow=-0.6, brow_weight=1.4, nose=1.02, smile=0.0,
+        beard="full", headwear="cloth", headwear_colour=RED_CLOTH, build=1.18, neck=1.15, robe=(108, 90, 74),
+        collar=(80, 56, 44), armour=True, prop="oar",
+    ),
+    # The big young fighter: broad everywhere, stubble, a glare, the halberd.
+    C + "ran_min": Person(
+        age=26, skin=(206, 168, 128), face_width=1.1, jaw=1.2, chin=1.04, brow=-0.8, brow_weight=1.5, eye_size=0.95,
+        nose_width=1.15, beard="stubble", headwear="band", headwear_colour=(60, 58, 56), build=1.32, neck=1.3,
+        robe=(128, 110, 88), collar=(92, 70, 52), patches=2, prop="halberd", mirror=True,
+    ),
+    # The governor who played the pipe: fine-boned, neat beard, a dark scholar's crown.
+    C + "liu_kun": Person(
+        age=40, skin=(226, 200, 168), face_width=0.96, jaw=0.94, chin=1.05, brow=0.1, eye_slant=0.3, smile=0.15,
+        beard="goatee", headwear="crown", headwear_colour=BLACK_CAP, robe=(70, 84, 110), collar=(130, 60, 48),
+        prop="flute",
+    ),
+    # The ragged chancellor: more patch than coat, untidy knot, a sure half smile.
+    C + "wang_meng": Person(
+        age=33, skin=(210, 178, 140), face_width=0.98, cheeks=-0.3, eye_slant=0.6, gaze=-0.3, brow=-0.25, smile=0.35,
+        beard="stubble", headwear="topknot", build=0.98, robe=(142, 126, 100), collar=(110, 96, 76), patches=6,
+        prop="bamboo_slips", mirror=True,
+    ),
+    # The young Di lad: round earnest face, big eyes, a brown cloth, the whip.
+    C + "fu_jian": Person(
+        age=18, skin=(214, 180, 140), face_width=1.07, jaw=0.98, chin=0.86, cheeks=0.7, eye_size=1.12, brow=0.15,
+        smile=0.35, headwear="band", headwear_colour=(120, 84, 56), robe=(140, 84, 62), collar=(90, 60, 46), fur=True,
+        prop="whip",
+    ),
+    # The calm statesman: heavy-lidded eyes, long fine beard, pale robe, the whisk of easy talk.
+    C + "xie_an": Person(
+        age=38, skin=(228, 204, 174), face_width=0.92, chin=1.14, eye_size=0.86, eye_slant=0.5, brow=0.0, smile=0.3,
+        beard="long", headwear="crown", headwear_colour=(60, 60, 66), robe=(196, 192, 178), collar=(90, 96, 104),
+        prop="whisk", mirror=True,
+    ),
+    # The poet niece: clear level look, hair knotted with a pin, plum hemp, the willow.
+    C + "xie_daoyun": Person(
+        sex="woman", age=24, skin=(232, 206, 176), face_width=0.94, jaw=0.86, chin=1.0, eye_size=1.0, eye_slant=0.6,
+        brow=-0.1, smile=0.1, lips=(184, 96, 84), headwear="bun", robe=(120, 88, 104), collar=(84, 62, 74),
+        under=(224, 214, 196), patches=1, prop="willow",
+    ),
+    # The simple prince: soft round face, raised brows, an open look, a soiled yellow robe, the bowl.
+    C + "sima_zhong": Person(
+        age=34, skin=(232, 206, 178), face_width=1.12, jaw=1.1, chin=0.95, cheeks=1.0, eye_size=0.9, brow=0.6,
+        brow_weight=0.7, nose_width=1.1, smile=0.45, headwear="tall_cap", headwear_colour=(46, 44, 50), robe=(180, 156, 96),
+        collar=(120, 60, 44), patches=2, build=1.12, neck=1.2, prop="bowl", mirror=True,
+    ),
+    # The handsome poet: fine jaw, large clear eyes, no beard, pale green, the peaches.
+    C + "pan_yue": Person(
+        age=24, skin=(236, 212, 184), face_width=0.93, jaw=0.84, chin=1.0, eye_size=1.12, eye_slant=0.5, brow=0.05,
+        brow_weight=0.9, smile=0.25, lips=(190, 110, 96), headwear="topknot",
+        robe=(150, 170, 150), collar=(90, 110, 104), prop="peaches",
+    ),
+    # The cavalryman turned hunter: lean hard face, stubble, sheepskin, the bow.
+    C + "wen_yang": Person(
+        age=34, skin=(200, 164, 126), face_width=0.98, jaw=1.02, cheeks=-0.5, brow=-0.45, eye_size=0.92, eye_slant=0.3,
+        beard="moustache", headwear="cloth", headwear_colour=(110, 90, 64), robe=(110, 100, 80), collar=(86, 70, 54),
+        fur=True, prop="bow", mirror=True,
+    ),
+    # The spearman: long stern face, tight mouth, blue band, the whitewashed spear.
+    C + "zhao_suo": Person(
+        age=30, skin=(212, 178, 140), face_width=0.92, chin=1.14, brow=-0.4, eye_size=0.95, smile=-0.3,
+        beard="moustache", headwear="band", headwear_colour=(60, 76, 104), robe=(118, 122, 118), collar=(74, 80, 84),
+        armour=True, prop="white_spear",
+    ),
+    # The Xianbei prince: high nose, deep eyes, braids under a fur cap, the curved knife.
+    C + "murong_chui": Person(
+        age=36, skin=(214, 182, 146), face_width=1.0, jaw=1.05, chin=1.05, eye_size=0.92, eye_slant=0.8, brow=-0.3,
+        nose=1.14, nose_width=0.95, beard="moustache", hair=(64, 46, 36), headwear="fur_hat", headwear_colour=(96, 74, 56),
+        robe=(120, 76, 56), collar=(168, 144, 104), fur=True, prop="curved_knife", mirror=True,
+    ),
+    # The spoilt young lord: pale, haughty, looking past you, fine red silk gone shabby, the jade.
+    C + "jia_mi": Person(
+        age=21, skin=(240, 220, 196), face_width=0.9, jaw=0.85, chin=1.1, eye_size=0.96, eye_slant=1.0, gaze=0.6,
+        brow=-0.05, brow_weight=0.8, smile=0.15, lips=(196, 110, 96), headwear="crown", headwear_colour=(176, 136, 70),
+        robe=(150, 58, 50), collar=(210, 180, 120), patches=1, prop="jade_pendant",
+    ),
+    # The recluse poet: gentle lined face, grey beard, a cloth cap, the chrysanthemums.
+    C + "tao_qian": Person(
+        age=54, skin=(214, 182, 146), face_width=1.0, cheeks=-0.2, eye_size=0.9, brow=0.3, smile=0.5, beard="long",
+        headwear="cloth", headwear_colour=(150, 130, 100), robe=(160, 146, 118), collar=(120, 104, 80), patches=2,
+        prop="chrysanthemums", mirror=True,
+    ),
+    # The Jie chief who was a slave: massive, deep-set eyes, big nose, thick beard, the broken chain.
+    C + "shi_le": Person(
+        age=38, skin=(190, 150, 112), face_width=1.12, jaw=1.16, brow=-0.7, brow_weight=1.6, eye_size=0.9, nose=1.15,
+        nose_width=1.2, beard="full", hair=(54, 40, 32), headwear="band", headwear_colour=(90, 60, 46), build=1.35,
+        neck=1.35, robe=(112, 94, 78), collar=(70, 56, 46), patches=3, prop="broken_chain",
+    ),
+    # The Daoist physician: thin and bright-eyed, wispy grey beard, dark robe, the medicine gourd.
+    C + "ge_hong": Person(
+        age=58, skin=(222, 194, 160), face_width=0.92, jaw=0.9, chin=1.1, cheeks=-0.4, eye_slant=0.4, brow=0.2,
+        smile=0.2, beard="goatee", headwear="topknot", robe=(58, 64, 78), collar=(150, 140, 120), prop="gourd",
+        mirror=True,
+    ),
+    # The old monk from the west: shaven, white brows, long nose, ochre robe, the beads.
+    C + "fo_tu_cheng": Person(
+        age=76, skin=(206, 172, 134), face_width=0.98, cheeks=-0.5, eye_size=0.9, brow=0.4, brow_weight=1.5, nose=1.2,
+        nose_width=1.05, smile=0.2, beard="stubble", headwear="bald", robe=(176, 112, 60), collar=(150, 80, 44),
+        under=(210, 180, 140), prop="prayer_beads",
+    ),
+    # The girl who broke out of the siege: young, set jaw, two hair knots, green hemp, the sword.
+    C + "xun_guan": Person(
+        sex="woman", age=13, skin=(230, 200, 168), face_width=0.96, jaw=0.9, chin=0.9, cheeks=0.3, eye_size=1.05,
+        brow=-0.55, brow_weight=1.1, smile=-0.15, lips=(190, 110, 96), headwear="twin_buns", build=0.86, neck=0.85,
+        robe=(104, 126, 100), collar=(150, 70, 54), patches=1, prop="short_sword", mirror=True,
+    ),
+    # The schemer: narrow slanted eyes, thin moustache, a small smile, the registrar's brush.
+    C + "sun_xiu": Person(
+        age=44, skin=(214, 194, 158), face_width=0.88, jaw=0.8, chin=1.18, eye_size=0.78, eye_slant=1.3, gaze=-0.6,
+        brow=-0.2, brow_weight=0.7, nose=1.06, smile=0.25, beard="moustache", headwear="crown",
+        headwear_colour=(30, 30, 34), robe=(68, 66, 72), collar=(110, 92, 70), prop="writing_brush",
+    ),
+    # The flatterer: plump, beaming, brows up, a once-bright robe, the wine cup offered.
+    C + "wang_guobao": Person(
+        age=40, skin=(230, 200, 166), face_width=1.08, jaw=1.04, chin=0.96, cheeks=0.8, eye_size=0.82, brow=0.7,
+        smile=0.9, beard="moustache", headwear="tall_cap", headwear_colour=(60, 48, 40), build=1.1, robe=(110, 120, 80),
+        collar=(160, 120, 60), patches=1, prop="wine_cup", mirror=True,
+    ),
+    # The map-maker: squinting, grizzled, a brown cap, the half-rolled map.
+    C + "du_mapper": Person(
+        age=57, skin=(212, 180, 144), face_width=1.0, jaw=1.0, eye_size=0.8, eye_slant=-0.2, brow=0.2, brow_weight=1.2,
+        smile=0.1, beard="goatee", headwear="cloth", headwear_colour=(120, 96, 70), robe=(126, 112, 92),
+        collar=(90, 78, 64), patches=2, prop="map_scroll",
+    ),
+}
+
+
+# Hemp, ramie and undyed wool as the stockade has them, faded by sun and wash.
+CLOTHS = [(150, 136, 112), (122, 116, 98), (104, 100, 90), (132, 120, 104), (96, 104, 110), (140, 112, 90),
+          (112, 120, 100), (160, 148, 124), (120, 92, 76), (88, 92, 100)]
+SKINS = [(224, 197, 162), (210, 176, 138), (200, 164, 126), (230, 204, 172), (216, 184, 148), (196, 160, 124)]
+HEAD_CLOTHS = [(70, 66, 62), (120, 100, 76), (96, 80, 70), (140, 128, 104), (80, 90, 104), (150, 70, 54)]
+TOOLS = ["hoe", "axe", "sickle", "torch", "basket", "staff", "herbs", "hoe", "axe", "basket", "sickle", "torch",
+         "herbs", "staff", "axe", "hoe"]
+
+
+def stand_in(index):
+    """A stockade dweller for a character who has no portrait of their own: seeded by index, every one different."""
+    draw = np.random.default_rng(1600 + index)
+    woman = index % 3 == 1
+    age = int(draw.integers(17, 68))
+
+    def near_one(spread):
+        return float(1 + draw.uniform(-spread, spread))
+
+    return Person(
+        sex="woman" if woman else "man", age=age, skin=SKINS[draw.integers(len(SKINS))], face_width=near_one(0.09),
+        jaw=near_one(0.12) * (0.92 if woman else 1.0), chin=near_one(0.1), cheeks=float(draw.uniform(-0.5, 0.7)),
+        eye_size=near_one(0.12), eye_slant=float(draw.uniform(-0.3, 1.0)), gaze=float(draw.uniform(-0.6, 0.6)),
+        brow=float(draw.uniform(-0.6, 0.7)), brow_weight=near_one(0.3), nose=near_one(0.1), nose_width=near_one(0.15),
+        smile=float(draw.uniform(-0.4, 0.6)),
+        beard="none" if woman else ["none", "stubble", "moustache", "goatee", "full"][draw.integers(5)],
+        headwear=(["bun", "band", "hood"] if woman else ["cloth", "topknot", "band", "cloth", "hood"])[
+            draw.integers(3 if woman else 5)],
+        headwear_colour=HEAD_CLOTHS[draw.integers(len(HEAD_CLOTHS))], build=near_one(0.15),
+        hunch=float(draw.uniform(0, 0.5)), robe=CLOTHS[index % len(CLOTHS)], collar=CLOTHS[(index * 3 + 4) % len(CLOTHS)],
+        patches=int(draw.integers(1, 5)), prop=TOOLS[index], mirror=bool(index % 2),
+    )
+
+
+STAND_INS = {f"{C}core_{k:02d}": stand_in(k) for k in range(16)}
+
+O = "Portraits/Ordinary/ordinary_"
+ORDINARY = {
+    O + "youth": Person(age=19, skin=(212, 178, 140), cheeks=0.1, eye_size=1.05, brow=-0.1, smile=0.2,
+                        headwear="band", headwear_colour=(90, 80, 70), robe=HEMP, collar=(110, 98, 80), patches=2,
+                        prop="hoe"),
+    O + "elder": Person(age=70, skin=(208, 176, 140), cheeks=-0.4, eye_size=0.9, brow=0.4, smile=0.1, beard="long",
+                        headwear="cloth", headwear_colour=(140, 128, 104), hunch=0.7, build=0.92,
+                        robe=(122, 116, 98), collar=(96, 88, 74), patches=3, prop="staff", mirror=True),
+    O + "woman": Person(sex="woman", age=36, skin=(218, 186, 150), jaw=0.92, brow=0.3, smile=0.05, headwear="hood",
+                        headwear_colour=(120, 104, 86), robe=(112, 120, 100), collar=(86, 84, 72), patches=2,
+                        prop="basket"),
+    O + "girl": Person(sex="woman", age=14, skin=(228, 198, 164), jaw=0.88, chin=0.9, cheeks=0.4, eye_size=1.08,
+                       brow=0.2, smile=0.3, headwear="twin_buns", build=0.86, neck=0.85, robe=(140, 112, 90),
+                       collar=(104, 84, 70), patches=1, prop="herbs", mirror=True),
+    O + "child": Person(age=8, skin=(230, 200, 166), face_width=1.06, jaw=0.88, chin=0.8, cheeks=0.9, eye_size=1.15,
+                        brow=0.3, smile=0.4, nose=0.85, nose_width=0.9, headwear="topknot", build=0.8, neck=0.8,
+                        robe=(132, 120, 104), collar=(100, 92, 80), patches=2, prop="steamed_bun"),
 }

@@ -36,7 +36,7 @@ class Person:
     smile: float = 0.0
     lips: tuple = (176, 108, 90)
     hair: tuple = (32, 29, 29)
-    headwear: str = "cloth"  # cloth, topknot, crown, bun, twin_buns, bald, fur_hat, hood, band
+    headwear: str = "cloth"  # cloth, topknot, crown, tall_cap, bun, twin_buns, bald, fur_hat, hood, band
     headwear_colour: tuple = (70, 66, 62)
     beard: str = "none"  # none, stubble, moustache, goatee, full, long
     build: float = 1.0  # width of the shoulders
@@ -60,8 +60,9 @@ class Person:
 class Frame:
     """Turns face units into design units, bent by the person's proportions."""
 
-    def __init__(self, person, centre_x=256.0, eye_y=290.0, unit=72.0):
+    def __init__(self, person, hand_y=5.2, centre_x=256.0, eye_y=290.0, unit=72.0):
         self.p = person
+        self.hand_y = hand_y  # face units below the eyes where a held thing's hand is
         self.cx, self.cy, self.u = centre_x, eye_y, unit
         self.bu = unit * 0.86  # the body is drawn a little smaller than the head, as in a bust
 
@@ -99,8 +100,8 @@ def grey_with_age(hair, age):
     return tuple(h * (1 - g) + w * g for h, w in zip(hair, (196, 192, 184)))
 
 
-def paint_person(canvas, person):
-    frame = Frame(person)
+def paint_person(canvas, person, hand_y=5.2):
+    frame = Frame(person, hand_y)
     hair = grey_with_age(person.hair, person.age)
     paint_hair_behind(canvas, frame, hair)
     paint_body(canvas, frame)
@@ -239,6 +240,7 @@ def paint_fur(canvas, f):
 
 # --- face ---------------------------------------------------------------------------------------
 
+BALD_CROWN = np.array([[-0.86, -1.55], [-0.55, -1.9], [0.25, -2.0], [0.98, -1.72], [1.17, -1.05], [1.05, 0.3]])
 FAR_CONTOUR = [-0.86, -1.55, -0.98, -1.0, -1.02, -0.45, -0.99, -0.22, -0.93, 0.02, -0.99, 0.32, -0.93, 0.82, -0.76, 1.28,
                -0.47, 1.62, -0.2, 1.78]
 NEAR_CONTOUR = [-0.2, 1.78, 0.3, 1.68, 0.72, 1.38, 0.98, 0.92, 1.05, 0.3]
@@ -250,6 +252,8 @@ def paint_face(canvas, f):
     far = f.face(*FAR_CONTOUR)
     near = f.face(*NEAR_CONTOUR)
     top = f.face(1.05, 0.3, 1.08, -0.5, 0.95, -1.3, 0.5, -1.7, -0.2, -1.78, -0.86, -1.55)
+    if p.headwear == "bald":
+        top = f.face(*BALD_CROWN[::-1].ravel())
     face = canvas.shape([far, near, top], p.skin, 0, 0.018, 0.35)
     s = SHADE
     canvas.wash([f.face(0.95, -0.8, 1.0, 0.2, 0.85, 1.05, 0.3, 1.7)], 30, face, s, 0.5, 14)
@@ -328,7 +332,7 @@ def paint_brows(canvas, f):
     p = f.p
     lift = p.brow * 0.15
     weight = p.brow_weight * (0.8 if p.sex == "woman" else 1.0)
-    hair = grey_with_age(p.hair, p.age)
+    hair = darker(grey_with_age(p.hair, p.age), 1 - 0.35 * smoothstep(40, 75, p.age))
     for inner, outer, count in (((0.08, -0.36), (0.72, -0.4), 44), ((-0.4, -0.34), (-0.9, -0.33), 32)):
         ix, iy = inner
         ox, oy = outer
@@ -461,11 +465,12 @@ def paint_headwear(canvas, f, hair):
     kind = p.headwear
     colour = p.headwear_colour
     if kind == "bald":
-        head = canvas.shape([f.face(-0.95, -0.6, -1.0, -1.5, -0.55, -2.05, 0.25, -2.15, 0.95, -1.85, 1.15, -1.1, 1.1, -0.3),
-                             f.face(1.1, -0.3, 0.4, -0.6, -0.95, -0.6)], p.skin, 2.4, 0.02, 0.0)
+        crown = f.face(-0.95, -1.0, *BALD_CROWN.ravel())
+        head = canvas.mask().outline([crown, f.face(1.05, 0.3, 0.0, -0.9, -0.95, -1.0)]).alpha
+        canvas.lines([crown[:-1]], 2.6, tip=0.4)
         canvas.wash([f.face(0.75, -1.8, 1.0, -1.1, 1.0, -0.5)], 30, head, SHADE, 0.5, 14)
-        canvas.tint(head * 0.12 * smoothstep(-1, 1.5, canvas.grain), (150, 140, 130))
-        canvas.lines([f.face(-0.4, -1.2, 0.0, -1.25, 0.4, -1.2)], 1.0, (120, 80, 60), 0.5)
+        canvas.tint(head * smoothstep(f.cy - 1.1 * f.u, f.cy - 1.8 * f.u, canvas.Y) * 0.15 * smoothstep(-1, 1.5, canvas.grain),
+                    (150, 140, 130))
         return
     if kind in ("cloth", "topknot", "crown", "band"):
         paint_hairline(canvas, f, hair)
@@ -490,6 +495,18 @@ def paint_headwear(canvas, f, hair):
             canvas.shape([f.face(-0.1, -2.2, -0.05, -2.95, 0.45, -3.05, 0.95, -2.9, 0.95, -2.1),
                           f.face(0.95, -2.1, 0.4, -2.0, -0.1, -2.2)], colour, 2.6, 0.08)
         canvas.lines([f.face(-0.55, -2.5, 0.4, -2.45, 1.45, -2.35)], 3.2, (150, 110, 70), tip=0.6)
+        return
+    if kind == "tall_cap":
+        # An official's gauze cap: a band round the head and a slanted board rising behind.
+        paint_hairline(canvas, f, hair)
+        hair_cap(canvas, f, hair)
+        board = canvas.shape([f.face(-0.55, -1.2, -0.3, -2.2, 0.75, -2.85, 1.12, -2.6, 1.12, -0.9),
+                              f.face(1.12, -0.9, 0.3, -1.2, -0.55, -1.2)], colour, 2.8, 0.08)
+        canvas.lines([f.face(-0.25, -1.4, -0.05, -2.15, 0.8, -2.65), f.face(0.2, -1.35, 0.45, -2.1, 0.95, -2.45)], 1.6,
+                     darker(colour, 1.6), 0.6, board)
+        canvas.shape([f.face(-1.02, -0.8, -0.3, -1.2, 0.5, -1.22, 1.18, -0.7), f.face(1.18, -0.7, 1.2, -0.35),
+                      f.face(1.2, -0.35, 0.5, -0.9, -0.3, -0.88, -1.0, -0.5), f.face(-1.0, -0.5, -1.02, -0.8)],
+                     colour, 2.4, 0.08)
         return
     if kind == "band":
         hair_cap(canvas, f, hair)

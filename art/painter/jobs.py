@@ -6,19 +6,21 @@ from .figure import paint_person
 
 # Guides show more of the figure than the smaller character cards, which close in on the face.
 GUIDE_SIZE, GUIDE_VIEW = (768, 1024), (0.0, 70.0, 512.0)
-CARD_SIZE, CARD_VIEW = (440, 520), (36.0, 100.0, 440.0)
+CARD_SIZE, CARD_VIEW = (440, 520), (16.0, 36.0, 480.0)
 
 
-def portrait(person, size, view):
+def portrait(person, size, view, hand_y):
     canvas = Canvas(*size, *view)
-    paint_person(canvas, person)
+    paint_person(canvas, person, hand_y)
     return canvas.finish(mirror=person.mirror)
 
 
 def _table():
     table = {}
     for name, person in cast.GUIDES.items():
-        table[name] = (portrait, person, GUIDE_SIZE, GUIDE_VIEW)
+        table[name] = (portrait, person, GUIDE_SIZE, GUIDE_VIEW, 5.2)
+    for name, person in {**cast.CHARACTERS, **cast.STAND_INS, **cast.ORDINARY}.items():
+        table[name] = (portrait, person, CARD_SIZE, CARD_VIEW, 4.0)
     return table
 
 
