@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "platform/media/audio_clip.h"
@@ -33,6 +32,7 @@ class AudioDevice {
   /// sound of one or two channels.
   std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file);
   /// A clip of interleaved samples in -1..1 (one or two channels); they are handed to the mixer off the frame.
+  /// Throws Error{InvalidOperation} for no samples, no rate or another number of channels.
   std::shared_ptr<AudioClip> CreateClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
   /// Blocks until every clip asked for so far is decoded. For loading screens and tests, never for a frame.
   void FinishLoading();
