@@ -64,9 +64,10 @@ class Component {
   bool enabledNow_ = false;  // OnEnable ran and OnDisable has not yet
 };
 
-/// Supplies Clone for a component whose copy constructor makes a fit copy.
-template <class Derived>
-class ComponentOf : public Component {
+/// Supplies Clone for a component whose copy constructor makes a fit copy. `Base` is Component or a class
+/// derived from it.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
  protected:
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));

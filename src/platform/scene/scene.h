@@ -62,6 +62,9 @@ class Scene {
   void SetTimeScale(float scale) { time_.timeScale = scale; }
   const RunFlags& Flags() const { return flags_; }
   void SetFlags(RunFlags flags) { flags_ = flags; }
+  /// The drawable's size in device pixels, as the host last gave it.
+  Vec2 ScreenSize() const { return screenSize_; }
+  void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
   const std::string& Path() const { return path_; }
   void SetPath(std::string path) { path_ = std::move(path); }
 
@@ -80,6 +83,7 @@ class Scene {
   std::string path_;
   RunFlags flags_;
   FrameTime time_;
+  Vec2 screenSize_{1600, 900};
   Routines routines_;
   TweenSystem tweens_;
   std::unique_ptr<GameObject> root_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/geometry.h"
@@ -18,6 +19,16 @@ enum class LoopType {
   Yoyo,     ///< every second loop runs back; two loops are there and back once
 };
 
+/// The key of a thing for tweens: its whole object's address, so that any of its base classes finds it.
+template <class T>
+const void* TweenKey(const T& target) {
+  if constexpr (std::is_polymorphic_v<T>) {
+    return dynamic_cast<const void*>(&target);
+  } else {
+    return &target;
+  }
+}
+
 /// What a tween animates: the key that kill-by-target looks for, and the life that it dies with.
 struct TweenTarget {
   const void* key = nullptr;
@@ -27,7 +38,7 @@ struct TweenTarget {
   /// An object or component of the tree: the tween dies with it.
   template <class T>
   static TweenTarget Of(const T& target) {
-    return {&target, target.Life(), true};
+    return {TweenKey(target), target.Life(), true};
   }
   /// Any other thing, named by its address; nothing watches its life.
   static TweenTarget Key(const void* key) { return {key, {}, false}; }
@@ -129,9 +140,7 @@ class TweenSystem {
   /// Kills every tween that animates the target, and every sequence that holds one. Returns how many.
   int KillTarget(const void* key);
   template <class T>
-  int KillTarget(const T& target) {
-    return KillTarget(static_cast<const void*>(&target));
-  }
+  requires(!std::is_pointer_v<T>) int KillTarget(const T& target) { return KillTarget(TweenKey(target)); }
   void KillAll();
   /// Running top-level tweens and sequences.
   int ActiveCount() const;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/scene/game_object.h"
+#include "platform/ui/pointer.h"
+#include "platform/ui/rect_transform.h"
+
+namespace Tollvane {
+
+enum class FitMode { Unconstrained, PreferredSize };
+
+/// Sizes its node to the preferred size of the text on the same node.
+class ContentSizeFitter : public ComponentOf<ContentSizeFitter> {
+ public:
+  FitMode horizontalFit = FitMode::Unconstrained;
+  FitMode verticalFit = FitMode::Unconstrained;
+
+  void Fit();
+};
+
+/// Scrolls a content rectangle (a child of the viewport) up and down inside the viewport, by wheel and by
+/// drag, and glides on after a drag with inertia. The content never leaves the viewport's top and bottom
+/// edges; content shorter than the viewport stays at the top.
+class ScrollView : public ComponentOf<ScrollView>, public PointerHandler {
+ public:
+  Weak<RectTransform> content;
+  /// The visible area; the scroll view's own rectangle when none is set.
+  Weak<RectTransform> viewport;
+  bool inertia = true;
+  /// The share of the speed kept after one second.
+  float decelerationRate = 0.135f;
+  /// Canvas units per notch of the wheel.
+  float scrollSensitivity = 1;
+
+  /// How far the content's top is above the viewport's top, in canvas units.
+  float ScrollOffset() const;
+  void SetScrollOffset(float offset);
+  float MaxScrollOffset() const;
+  /// 1 at the top, 0 at the bottom.
+  float VerticalNormalizedPosition() const;
+  void SetVerticalNormalizedPosition(float position);
+  float Velocity() const { return velocity_; }
+
+  unsigned HandledPointerKinds() const override { return kPointerDrag | kPointerScroll; }
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  void OnScroll(const PointerEvent& event) override;
+
+ protected:
+  void Update(float deltaTime) override;
+  void Remap(const CloneMap& map) override;
+
+ private:
+  const RectTransform* View() const;
+  float Extent(float& contentHeight, float& viewHeight) const;
+  float DeviceScale() const;
+
+  float velocity_ = 0;
+  float draggedThisFrame_ = 0;
+  bool dragging_ = false;
+};
+
+}  // namespace Tollvane

@@ -1,0 +1,94 @@
+#include "platform/ui/text.h"
+
+#include <algorithm>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+namespace Tollvane {
+
+namespace {
+
+const TextEngine* gEngine = nullptr;
+
+}  // namespace
+
+void Text::UseEngine(const TextEngine* engine) {
+  gEngine = engine;
+}
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  stale_ = true;
+}
+
+TextStyle& Text::EditStyle() {
+  stale_ = true;
+  return style_;
+}
+
+// Device pixels per canvas unit where the node stands now; a node outside any canvas lays out at 1.
+float Text::CurrentScale() const {
+  const auto* rect = GetComponent<RectTransform>();
+  const auto* canvas = Owner().GetComponentInParent<Canvas>();
+  if (!rect || !canvas) return laidOutScale_ > 0 ? laidOutScale_ : 1;
+  return canvas->ScaleFactor() * rect->ToCanvas().ScaleX();
+}
+
+const TextLayout& Text::LayoutAt(float scale) const {
+  const auto* rect = GetComponent<RectTransform>();
+  const Vec2 size = rect ? rect->Size() : Vec2{};
+  if (stale_ || size != laidOutSize_ || scale != laidOutScale_) {
+    layout_ = gEngine && scale > 0 ? gEngine->Layout(text_, style_, size.x, size.y, scale) : TextLayout{};
+    stale_ = false;
+    laidOutSize_ = size;
+    laidOutScale_ = scale;
+  }
+  return layout_;
+}
+
+void Text::ForceLayout() const {
+  LayoutAt(CurrentScale());
+}
+
+const TextLayout& Text::Layout() const {
+  return LayoutAt(CurrentScale());
+}
+
+float Text::ScrollRange() const {
+  const auto* rect = GetComponent<RectTransform>();
+  const float height = rect ? rect->Size().y : 0;
+  return std::max(0.0f, PreferredHeight() - height);
+}
+
+void Text::SetScrollOffset(float offset) {
+  scroll_ = std::clamp(offset, 0.0f, ScrollRange());
+}
+
+void Text::OnScroll(const PointerEvent& event) {
+  SetScrollOffset(scroll_ - event.scroll * scrollSensitivity);
+}
+
+void Text::OnDrag(const PointerEvent& event) {
+  // Device y points down: a finger moving up pulls the text up.
+  const float scale = CurrentScale();
+  if (scale > 0) SetScrollOffset(scroll_ - event.delta.y / scale);
+}
+
+void Text::Draw(Painter& painter, const DrawFrame& frame) const {
+  const auto* rect = GetComponent<RectTransform>();
+  if (!rect || text_.empty()) return;
+  const TextLayout& layout = LayoutAt(frame.DeviceScale());
+  const Rect box = rect->LocalRect();
+  const Placement place = frame.Place(box);
+  Color outline = outlineColor;
+  outline.a *= frame.alpha;
+  const TextPaint paint{DrawnColor(frame.alpha), outline, outlineWidth};
+  const int visible = maxVisibleCharacters == kAllVisible ? -1 : std::max(0, maxVisibleCharacters);
+  if (scrollable) painter.PushClip(frame.DeviceBounds(box));
+  painter.DrawText(layout, {place.rect.x, place.rect.y - scroll_ * frame.DeviceScale()}, paint, visible);
+  if (scrollable) painter.PopClip();
+}
+
+}  // namespace Tollvane

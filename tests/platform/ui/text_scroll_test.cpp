@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/font_faces.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
+#include "ui_fixture.h"
+
+namespace Tollvane {
+namespace {
+
+class TextTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    engine = new TextEngine(SystemFontPath(FontWeight::Regular), SystemFontPath(FontWeight::Bold));
+    Text::UseEngine(engine);
+  }
+  static void TearDownTestSuite() {
+    Text::UseEngine(nullptr);
+    delete engine;
+  }
+
+  Text& AddText(GameObject& parent, const std::string& name, std::string content) {
+    Text& text = ui.Node(parent, name, 0, 0, 1, 1).AddComponent<Text>();
+    text.EditStyle().size = 20;
+    text.SetText(std::move(content));
+    return text;
+  }
+
+  static inline TextEngine* engine = nullptr;
+  UiFixture ui;
+};
+
+TEST_F(TextTest, DrawsEveryCharacterAsItStandsAndCountsBlanksAndBreaks) {
+  Text& text = AddText(ui.canvas, "Body", "<人口 -1>\n->");
+  EXPECT_EQ(text.RenderedCount(), 10);
+  ui.Draw();
+  const auto drawn = ui.painter.Of("text");
+  ASSERT_EQ(drawn.size(), 1u);
+  const std::u32string& chars = drawn[0].characters;
+  EXPECT_NE(chars.find(U'<'), std::u32string::npos) << "no markup: the angle bracket is drawn";
+  EXPECT_NE(chars.find(U'>'), std::u32string::npos);
+  EXPECT_EQ(drawn[0].visibleCount, -1);
+}
+
+TEST_F(TextTest, TheVisibleLimitDoesNotReflowAndLaysOutOnAHiddenNode) {
+  GameObject& hidden = ui.Node(ui.canvas, "Hidden", 0, 0, 0.2f, 1);
+  hidden.SetActive(false);
+  Text& text = AddText(hidden, "Body", "一二三四五六七八九十一二三四五六七八九十");
+  text.ForceLayout();
+  const int count = text.RenderedCount();
+  const auto lines = text.Layout().Lines().size();
+  EXPECT_EQ(count, 20);
+  EXPECT_GT(lines, 1u);
+  text.maxVisibleCharacters = 3;
+  EXPECT_EQ(text.Layout().Lines().size(), lines);
+  hidden.SetActive(true);
+  ui.Draw();
+  EXPECT_EQ(ui.painter.Of("text").at(0).visibleCount, 3);
+
+  // A typewriter from 0 to the count: the ends are fixed, whatever the limit holds when it starts.
+  text.maxVisibleCharacters = Text::kAllVisible;
+  TweenVisibleCharacters(text, 0, count, 1);
+  ui.scene.Advance(0.5f);
+  EXPECT_EQ(text.maxVisibleCharacters, 10);
+}
+
+TEST_F(TextTest, AFitterSizesTheBodyAndTheScrollViewKeepsItInside) {
+  GameObject& scroller = ui.Node(ui.canvas, "BodyScroll", 0.25f, 0.25f, 0.75f, 0.5f);  // 800 x 225 units
+  auto& scroll = scroller.AddComponent<ScrollView>();
+  GameObject& viewport = ui.Node(scroller, "Viewport", 0, 0, 1, 1);
+  viewport.AddComponent<RectMask>();
+  viewport.AddComponent<Image>().color = {1, 1, 1, 0};
+  std::string lines;
+  for (int i = 0; i < 40; ++i)
+    lines += "第" + std::to_string(i) + "行\n";
+  Text& body = AddText(viewport, "BodyText", lines);
+  auto& bodyRect = Must(body.GetComponent<RectTransform>());
+  bodyRect.SetAnchors(0, 1, 1, 1);
+  bodyRect.pivot = {0.5f, 1};
+  bodyRect.sizeDelta.y = 240;
+  body.Owner().AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+  scroll.content = &bodyRect;
+  scroll.viewport = viewport.GetComponent<RectTransform>();
+  scroll.scrollSensitivity = 24;
+  ui.scene.Advance(0.016f);
+
+  EXPECT_NEAR(bodyRect.Size().y, body.PreferredHeight(), 1e-3);
+  const float range = body.PreferredHeight() - 225;
+  ASSERT_GT(range, 200);
+  EXPECT_NEAR(scroll.MaxScrollOffset(), range, 1e-2);
+  EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1);
+
+  const Vec2 inside = ui.Device(800, 300);
+  ui.events->Wheel(inside, -2);
+  EXPECT_NEAR(scroll.ScrollOffset(), 48, 1e-3) << "two notches down at 24 units each";
+  ui.events->Wheel(inside, 10);
+  EXPECT_NEAR(scroll.ScrollOffset(), 0, 1e-3) << "never above the top";
+
+  // A drag upwards, then a release: the content follows the finger and glides on.
+  ui.events->PointerDown(inside);
+  for (int i = 1; i <= 5; ++i) {
+    ui.events->PointerMove({inside.x, inside.y - 12.0f * static_cast<float>(i)});
+    ui.scene.Advance(0.016f);
+  }
+  const float dragged = scroll.ScrollOffset();
+  EXPECT_NEAR(dragged, 60, 1e-2) << "the content follows the finger from where it pressed";
+  ui.events->PointerUp({inside.x, inside.y - 60});
+  ui.scene.Advance(0.016f);
+  EXPECT_GT(scroll.ScrollOffset(), dragged);
+  for (int i = 0; i < 300; ++i)
+    ui.scene.Advance(0.016f);
+  EXPECT_EQ(scroll.Velocity(), 0);
+  EXPECT_LE(scroll.ScrollOffset(), range + 1e-2);
+}
+
+TEST_F(TextTest, ATextCanScrollByItself) {
+  std::string lines;
+  for (int i = 0; i < 30; ++i)
+    lines += "一行\n";
+  Text& text = AddText(ui.canvas, "Body", lines);
+  Must(text.GetComponent<RectTransform>()).SetAnchors(0, 0, 1, 0.25f);
+  text.scrollable = true;
+  ui.events->Wheel(ui.Device(800, 100), -1);
+  EXPECT_NEAR(text.ScrollOffset(), 24, 1e-3);
+  ui.Draw();
+  const auto clips = ui.painter.Of("clip");
+  ASSERT_EQ(clips.size(), 1u);
+  EXPECT_EQ(clips[0].clip, (Rect{0, 675, 1600, 225}));
+  EXPECT_NEAR(ui.painter.Of("text").at(0).origin.y, 675 - 24, 1e-3);
+}
+
+}  // namespace
+}  // namespace Tollvane
