@@ -39,6 +39,13 @@ SdlFrames::SdlFrames(const std::string& videoDriver) {
     throw Error(ErrorKind::Unsupported, std::string("No display to open the game's window on (") + SDL_GetError() +
                                             "). The game needs a desktop to show its window on.");
   }
+  // Without a display SDL falls back to drivers that show nothing; a window there would run unseen for ever.
+  const std::string chosen = SDL_GetCurrentVideoDriver();
+  if (videoDriver.empty() && (chosen == "offscreen" || chosen == "dummy" || chosen == "evdev")) {
+    SDL_Quit();
+    throw Error(ErrorKind::Unsupported,
+                "No display to open the game's window on. The game needs a desktop to show its window on.");
+  }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP | IMG_INIT_JPG);
   text_ = OpenSystemFonts();
 }

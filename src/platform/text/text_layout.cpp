@@ -182,6 +182,7 @@ TextEngine::TextEngine(const std::string& regularPath, const std::string& boldPa
 
 TextLayout TextEngine::Layout(std::string_view text, const TextStyle& style, float width, float height,
                               float scale) const {
+  if (!(scale > 0)) scale = 1;
   const std::u32string characters = Utf8::Decode(text);
   const std::vector<BreakAfter> breaks = FindLineBreaks(characters);
   const float contentWidth = (width - style.marginLeft - style.marginRight) * scale;
