@@ -85,6 +85,15 @@ TEST_F(EventConditions, ThreatCountsOnlyPlayableFactionsOutOfCooldown) {
       events.EvaluateCondition(state, {.op = "external_threat_gte", .factionId = "faction.other", .value = 1}));
 }
 
+// The checker accepts at load exactly what the engine understands at night.
+TEST_F(EventConditions, EveryOpTheCheckerAcceptsIsUnderstood) {
+  LogCapture log;
+  for (std::string_view op : TollvaneDesignDatabase::SupportedConditionOps())
+    events.EvaluateCondition(state, {.op = std::string(op)});
+  EXPECT_EQ(TollvaneDesignDatabase::SupportedConditionOps().size(), 17U);
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "Unsupported"));
+}
+
 TEST_F(EventConditions, AnUnknownOpIsLoggedAndDoesNotHold) {
   LogCapture log;
   EXPECT_FALSE(events.EvaluateCondition(state, {.op = "moon_full"}));

@@ -201,6 +201,14 @@ TEST_F(EventEffects, EachOpChangesExactlyWhatItNames) {
   EXPECT_TRUE(report.entries.empty());
 }
 
+TEST_F(EventEffects, EveryOpTheCheckerAcceptsIsUnderstood) {
+  LogCapture log;
+  for (std::string_view op : TollvaneDesignDatabase::SupportedEffectOps())
+    events.ApplyEffect(state, report, {.op = std::string(op)});
+  EXPECT_EQ(TollvaneDesignDatabase::SupportedEffectOps().size(), 22U);
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "Unsupported"));
+}
+
 TEST_F(EventEffects, AnUnknownOpIsSkippedAndTheRestOfTheListApplies) {
   const std::vector<EffectDef> effects{
       {.op = "resource_delta", .resource = "wood", .amount = 1},
