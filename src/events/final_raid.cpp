@@ -57,8 +57,7 @@ int GetRevealedCharacterRaidBonus(const TollvaneDesignDatabase& database, const 
   for (const RuntimeCharacter& character : state.activeCharacters) {
     if (!character.revealed) continue;
     // An older save may hold someone the roster no longer knows: they still stand on the wall, as a plain hand.
-    const CharacterDef* definition =
-        database.HasCharacter(character.id) ? &database.GetCharacter(character.id) : nullptr;
+    const CharacterDef* definition = database.FindCharacter(character.id);
     if (definition == nullptr)
       Log::Warning("Tollvane final raid counts a character missing from the roster as a plain hand: " + character.id);
     bonus += definition != nullptr && IsFighter(*definition) ? 4 : 2;
