@@ -134,7 +134,7 @@ std::string JobSystem::AssignSmartStrategy(GameState& state) const {
 }
 
 void JobSystem::AssignCharacter(GameState& state, std::string_view characterId, std::string_view jobId) const {
-  if (NightSteps::FindJob(database_, jobId) == nullptr) return;
+  if (database_.FindJob(jobId) == nullptr) return;
   for (RuntimeCharacter& character : state.activeCharacters) {
     if (character.id != characterId) continue;
     character.currentJob = std::string(jobId);

@@ -7,7 +7,6 @@
 namespace Tollvane {
 
 struct CharacterDef;
-struct JobDef;
 struct RuntimeCharacter;
 
 namespace NightSteps {
@@ -32,8 +31,6 @@ struct OrdinaryOutput {
 /// The roster record of an active character. One that the roster lacks (an older save may keep such a
 /// character) counts as a character with an empty record, and a warning is logged.
 const CharacterDef& FindDefinition(const TollvaneDesignDatabase& database, const RuntimeCharacter& character);
-/// The job with this id, or null when the design data lacks it.
-const JobDef* FindJob(const TollvaneDesignDatabase& database, std::string_view jobId);
 
 /// Bone, hide and gems from a hunt that hit at least twice; draws only while the crafting system exists.
 void TryDropHuntMaterials(GameState& state, const CraftingSystem* crafting, Random& random, DailyReport& report,

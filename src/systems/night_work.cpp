@@ -72,10 +72,6 @@ void ApplyOutputs(GameState& state, const JobDef& job) {
     DeltaApplier::AddMetric(state.metrics, output.metric, output.amount);
 }
 
-std::string Signed(int n) {
-  return " +" + std::to_string(n) + "。";
-}
-
 void ApplyCharacterItemBonus(GameState& state, const CraftingSystem* crafting, std::string_view job,
                              DailyReport& report) {
   const ItemJobBonusDef* bonus = crafting != nullptr ? crafting->GetBestJobBonus(state, job) : nullptr;
@@ -83,19 +79,19 @@ void ApplyCharacterItemBonus(GameState& state, const CraftingSystem* crafting, s
   if (const int n = bonus->outputBonus; n != 0) {
     if (job == "farm" || job == "forage") {
       DeltaApplier::AddResource(state.resources, "food", n);
-      report.Add("Craft", "采集器具生效，粮食" + Signed(n));
+      report.Add("Craft", "采集器具生效，粮食 +" + std::to_string(n) + "。");
     } else if (job == "lumber") {
       DeltaApplier::AddResource(state.resources, "wood", n);
-      report.Add("Craft", "伐木器具生效，木材" + Signed(n));
+      report.Add("Craft", "伐木器具生效，木材 +" + std::to_string(n) + "。");
     } else if (job == "build" || job == "patrol" || job == "trainMilitia") {
       DeltaApplier::AddMetric(state.metrics, "defense", n);
-      report.Add("Craft", "守备器具生效，寨防" + Signed(n));
+      report.Add("Craft", "守备器具生效，寨防 +" + std::to_string(n) + "。");
     }
   }
   if (const int m = bonus->metricBonus; m != 0) {
     const bool mood = job == "care" || job == "pacify";
     DeltaApplier::AddMetric(state.metrics, mood ? "morale" : "order", m);
-    report.Add("Craft", std::string("岗位器具生效，") + (mood ? "民心" : "秩序") + Signed(m));
+    report.Add("Craft", std::string("岗位器具生效，") + (mood ? "民心" : "秩序") + " +" + std::to_string(m) + "。");
   }
 }
 
@@ -179,13 +175,9 @@ namespace NightSteps {
 
 const CharacterDef& FindDefinition(const TollvaneDesignDatabase& database, const RuntimeCharacter& character) {
   static const CharacterDef kUnknown;
-  if (database.HasCharacter(character.id)) return database.GetCharacter(character.id);
+  if (const CharacterDef* definition = database.FindCharacter(character.id)) return *definition;
   Log::Warning("Tollvane JobSystem found an active character missing from the roster: " + character.id);
   return kUnknown;
-}
-
-const JobDef* FindJob(const TollvaneDesignDatabase& database, std::string_view jobId) {
-  return database.HasJob(jobId) ? &database.GetJob(jobId) : nullptr;
 }
 
 }  // namespace NightSteps
@@ -206,7 +198,7 @@ struct NightWork {
 
 void NightWork::ResolveCharacterJob(RuntimeCharacter& character) {
   if (character.currentJob.empty()) character.currentJob = "farm";
-  const JobDef* job = NightSteps::FindJob(database, character.currentJob);
+  const JobDef* job = database.FindJob(character.currentJob);
   if (job == nullptr) {
     character.currentJob = "farm";
     job = &database.GetJob("farm");

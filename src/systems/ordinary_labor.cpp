@@ -134,12 +134,14 @@ JobSystem::OrdinaryHuntResult OrdinaryNight::ResolveOrdinaryHunt(int hunters) {
   } else if (result.food >= 3 * hunters) {
     report.Add("Work", "普通猎队今日大获，几个无名青壮把血糊糊的猎物拖回寨门。");
   }
-  const std::string tally = "猎队遇到 " + std::to_string(result.encountered) + " 只猎物，射中 " +
-                            std::to_string(result.hit) + "，跑掉 " + std::to_string(result.escaped);
+  const std::string encountered = std::to_string(result.encountered);
+  const std::string hit = std::to_string(result.hit);
+  const std::string escaped = std::to_string(result.escaped);
   if (tool == nullptr) {
-    report.Add("Work", tally + "。");
+    report.Add("Work", "猎队遇到 " + encountered + " 只猎物，射中 " + hit + "，跑掉 " + escaped + "。");
   } else {
-    report.Add("Craft", "猎具生效：" + tally + "，额外粮食 +" + std::to_string(tool->outputBonus) + "。");
+    report.Add("Craft", "猎具生效：猎队遇到 " + encountered + " 只猎物，射中 " + hit + "，跑掉 " + escaped +
+                            "，额外粮食 +" + std::to_string(tool->outputBonus) + "。");
     result.food += tool->outputBonus;
   }
   NightSteps::TryDropHuntMaterials(state, crafting, random, report, result.hit, result.escaped);
