@@ -225,6 +225,15 @@ TEST_F(EventEffects, AnUnknownOpIsSkippedAndTheRestOfTheListApplies) {
   EXPECT_EQ(report.entries, expected);
 }
 
+// A save can hold a character without an id; an effect that names only one character must not take it too.
+TEST_F(EventEffects, LeavingByOneNameKeepsANamelessCharacter) {
+  state.activeCharacters.push_back({.alias = "无名氏"});
+  events.ApplyEffect(state, report, {.op = "character_leave", .id = "character.zu_ti"});
+  ASSERT_EQ(state.activeCharacters.size(), 2U);
+  EXPECT_EQ(state.activeCharacters[0].id, "character.ran_min");
+  EXPECT_EQ(state.activeCharacters[1].alias, "无名氏");
+}
+
 TEST_F(EventEffects, ProtectionGoesToTheMostWatchedLivingNotableForAtLeastOneNight) {
   // 阿秀 and 石头 share the highest living attention; 石头 has been watched longer. 老韩 is dead.
   events.ApplyEffect(state, report, {.op = "protect_ordinary", .amount = 0});

@@ -29,7 +29,7 @@ class FinalRaidTest : public testing::Test {
   static TollvaneDesignConfig Roster() {
     TollvaneDesignConfig config;
     config.characterRoster = {
-        {.id = "character.ran_min", .trueName = "冉闵", .hiddenStats = HiddenStats{.combat = 9}},
+        {.id = "character.ran_min", .trueName = "冉闵", .hiddenStats = HiddenStats{.combat = 7}},
         {.id = "character.zu_ti",
          .trueName = "祖逖",
          .hiddenStats = HiddenStats{.combat = 6},
@@ -97,7 +97,7 @@ TEST_F(FinalRaidTest, OutsidePressureJoinsTheRaidAndTheBreakdown) {
 
 TEST_F(FinalRaidTest, RevealedPeopleCountFourAsFightersAndTwoOtherwise) {
   state.activeCharacters = {
-      {.id = "character.ran_min", .trueName = "冉闵", .revealed = true},         // combat 9
+      {.id = "character.ran_min", .trueName = "冉闵", .revealed = true},         // combat 7
       {.id = "character.zu_ti", .trueName = "祖逖", .revealed = true},           // prefers patrol
       {.id = "character.xun_guan", .trueName = "荀灌", .revealed = true},        // combat 6, care
       {.id = "character.wang_guobao", .trueName = "王国宝", .revealed = false},  // not come forward
