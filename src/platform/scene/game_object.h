@@ -40,6 +40,10 @@ class Component {
   template <class T>
   T* GetComponent() const;
 
+  /// True while the component changes the screen by itself from frame to frame (a fade, a glide), so that the
+  /// host keeps drawing.
+  virtual bool Animating() const { return false; }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}

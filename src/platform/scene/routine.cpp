@@ -1,6 +1,7 @@
 #include "platform/scene/routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/log.h"
 
@@ -64,6 +65,25 @@ void Routines::Stop(std::uint64_t id) {
 
 int Routines::Count() const {
   return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
+}
+
+double Routines::SecondsUntilDue(const FrameTime& time) const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& entry : entries_) {
+    if (entry->stopped) continue;
+    switch (entry->wait.kind) {
+      case Wait::Kind::NextFrame:
+      case Wait::Kind::Until:
+        return 0;
+      case Wait::Kind::Seconds:
+        if (time.timeScale > 0) due = std::min(due, std::max(0.0, (entry->dueAt - time.time) / time.timeScale));
+        break;
+      case Wait::Kind::UnscaledSeconds:
+        due = std::min(due, std::max(0.0, entry->dueAt - time.unscaledTime));
+        break;
+    }
+  }
+  return due;
 }
 
 bool Routines::OwnerGone(const Entry& entry) const {

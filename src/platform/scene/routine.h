@@ -101,6 +101,9 @@ class Routines {
   bool Running(std::uint64_t id) const;
   void Stop(std::uint64_t id);
   int Count() const;
+  /// 0 when a routine waits for the next frame or a condition, else the time until the first timed wait ends
+  /// (scaled waits never end while the time scale is 0); infinity without routines.
+  double SecondsUntilDue(const FrameTime& time) const;
 
   /// Resumes each routine whose wait is over; an error in one is logged and ends that routine alone.
   void Update(const FrameTime& time);

@@ -62,6 +62,15 @@ void Scene::VisitComponents(const std::function<void(Component&)>& visit) const 
   }
 }
 
+double Scene::SecondsUntilDue() const {
+  if (tweens_.ActiveCount() > 0) return 0;
+  bool animating = false;
+  VisitComponents([&animating](Component& component) {
+    animating = animating || (component.IsActiveAndEnabled() && component.Animating());
+  });
+  return animating ? 0 : routines_.SecondsUntilDue(time_);
+}
+
 void Scene::Advance(float realDelta) {
   time_.unscaledDeltaTime = realDelta;
   time_.deltaTime = realDelta * time_.timeScale;

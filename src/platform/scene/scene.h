@@ -55,6 +55,9 @@ class Scene {
   /// the tweens run, and objects destroyed during the frame are removed. An error in any of these is logged
   /// and the frame goes on.
   void Advance(float realDelta);
+  /// Seconds until the screen may change by itself: 0 while a tween runs, a routine waits for a frame or a
+  /// component animates; the time until the next timed wait ends; infinity when nothing is due.
+  double SecondsUntilDue() const;
   /// Removes what was destroyed; Advance does this at the end of every frame.
   void Sweep();
 

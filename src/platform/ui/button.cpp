@@ -131,6 +131,10 @@ void Button::Update(float) {
   Show(false);
 }
 
+bool Button::Animating() const {
+  return fadeElapsed_ < colors.fadeDuration || (targetGraphic && StateColor(State()) != fadeTo_);
+}
+
 void Button::Remap(const CloneMap& map) {
   targetGraphic = map.Follow(targetGraphic);
 }

@@ -61,6 +61,7 @@ class Button : public ComponentOf<Button>, public PointerHandler {
   void OnPointerEnter(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
   bool Selectable() const override { return true; }
+  bool Animating() const override;
   void OnSelectionChanged(bool selected) override { selected_ = selected; }
 
  protected:

@@ -39,6 +39,7 @@ class ScrollView : public ComponentOf<ScrollView>, public PointerHandler {
   float VerticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float position);
   float Velocity() const { return velocity_; }
+  bool Animating() const override { return dragging_ || velocity_ != 0; }
 
   unsigned HandledPointerKinds() const override { return kPointerDrag | kPointerScroll; }
   void OnBeginDrag(const PointerEvent& event) override;

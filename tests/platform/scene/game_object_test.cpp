@@ -79,6 +79,8 @@ TEST(GameObject, ReparentingAndSiblingOrder) {
   EXPECT_EQ(root.Find("A/B"), &b);
   EXPECT_THROW(a.SetParent(&b), Error) << "an object cannot go below its own child";
   EXPECT_THROW(a.SetParent(&a), Error);
+  a.SetParent(&root);
+  EXPECT_EQ(&root.Child(1), &a) << "re-attaching under the same parent puts it last";
   b.SetParent(nullptr);
   EXPECT_EQ(b.Parent(), nullptr);
   EXPECT_EQ(scene.Roots().size(), 2u);

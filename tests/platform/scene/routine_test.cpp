@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "core/log.h"
@@ -116,6 +117,28 @@ TEST_F(RoutineTest, WaitUntilChecksOncePerFrame) {
   open = true;
   scene.Advance(0.1f);
   EXPECT_EQ(marks, (std::vector<int>{0, -1}));
+}
+
+}  // namespace
+}  // namespace Tollvane
+
+namespace Tollvane {
+namespace {
+
+TEST(SecondsUntilDue, NothingDueThenTheNextWaitThenEveryFrame) {
+  Scene scene;
+  Host& host = scene.CreateObject("Host").AddComponent<Host>();
+  EXPECT_EQ(scene.SecondsUntilDue(), std::numeric_limits<double>::infinity());
+  std::vector<int> marks;
+  scene.GetRoutines().Start(host, Count(&marks, WaitSeconds(0.5), 1));
+  scene.GetRoutines().Start(host, Count(&marks, WaitUnscaledSeconds(2), 1));
+  scene.Advance(0.1f);
+  EXPECT_NEAR(scene.SecondsUntilDue(), 0.4, 1e-6);
+  scene.SetTimeScale(0);
+  EXPECT_NEAR(scene.SecondsUntilDue(), 1.9, 1e-6) << "a frozen scaled wait is never due";
+  float value = 0;
+  scene.Tweens().FromTo<float>(TweenTarget::Key(&value), 0, 1, 1, [&value](float v) { value = v; });
+  EXPECT_EQ(scene.SecondsUntilDue(), 0);
 }
 
 }  // namespace

@@ -107,6 +107,9 @@ TEST_F(ButtonTest, StateColoursMultiplyWithTheImageAndFade) {
   const Color halfway = face.stateTint;
   EXPECT_GT(halfway.a, 0.5f);
   EXPECT_LT(halfway.a, 1.0f);
+  EXPECT_EQ(ui.scene.SecondsUntilDue(), 0) << "the host keeps drawing while the colour fades";
+  ui.scene.Advance(0.06f);
+  EXPECT_GT(ui.scene.SecondsUntilDue(), 1e6);
 }
 
 TEST_F(ButtonTest, AClonedButtonHasNoListenersAndTintsItsOwnImage) {
