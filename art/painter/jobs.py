@@ -1,6 +1,6 @@
 """Every picture by its resource name, and how to paint it."""
 
-from . import brush, cast
+from . import brush, cast, scenes
 from .canvas import Canvas
 from .figure import paint_person
 
@@ -21,6 +21,8 @@ def _table():
         table[name] = (portrait, person, GUIDE_SIZE, GUIDE_VIEW, 5.2)
     for name, person in {**cast.CHARACTERS, **cast.STAND_INS, **cast.ORDINARY}.items():
         table[name] = (portrait, person, CARD_SIZE, CARD_VIEW, 4.0)
+    for name, paint_scene in scenes.SCENES.items():
+        table[name] = (paint_scene,)
     return table
 
 
@@ -31,7 +33,9 @@ def names():
     return list(TABLE)
 
 
-def paint(name):
+def paint(name, scale=1.0):
+    """Paints one picture; scenes may be painted smaller while looking, portraits always at full size."""
     brush.reseed(name)
+    scenes.SCALE = scale
     work, *arguments = TABLE[name]
     return work(*arguments)
