@@ -148,7 +148,9 @@ Tween& Tween::AppendInterval(float seconds) {
 }
 
 Tween& Tween::AppendCallback(std::function<void()> call) {
-  if (!system_ || !system_->Resolve(*this)) return *this;
+  // Made only when the sequence can take it, or the call would run on its own.
+  const Node* node = system_ ? system_->Resolve(*this) : nullptr;
+  if (!node || !node->isSequence || node->started) return *this;
   return Append(system_->DelayedCall(0, std::move(call)));
 }
 

@@ -50,6 +50,11 @@ class TweenSystem;
 /// its own share, so one that ends or is killed takes exactly its share away and an idle channel is exactly zero.
 class OffsetChannel {
  public:
+  OffsetChannel() = default;
+  /// The shares belong to the original's running shakes: a copy (a clone's) starts at rest.
+  OffsetChannel(const OffsetChannel&) {}
+  OffsetChannel& operator=(const OffsetChannel&) { return *this; }
+
   Vec2 Sum() const;
   bool Idle() const { return shares_.empty(); }
 

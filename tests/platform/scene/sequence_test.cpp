@@ -125,3 +125,23 @@ TEST_F(SequenceTest, ASequenceDiesWhenATargetOfItsStepsGoes) {
 
 }  // namespace
 }  // namespace Tollvane
+
+namespace Tollvane {
+namespace {
+
+TEST_F(SequenceTest, AYoyoSequencePlaysBackAndASetUpCannotChangeOnceItRuns) {
+  Tween sequence = tweens.Sequence();
+  sequence.Append(Scale(box, 2, 0.5f)).Append(Scale(box, 3, 0.5f)).SetLoops(2, LoopType::Yoyo);
+  Run(0.75f);
+  EXPECT_NEAR(box.scale, 2.5f, 1e-3);
+  Run(0.5f);
+  EXPECT_NEAR(box.scale, 2.5f, 1e-3) << "a quarter of the way back";
+  sequence.AppendCallback([this] { calls.push_back("late"); });
+  Run(0.8f);
+  EXPECT_FLOAT_EQ(box.scale, 1);
+  EXPECT_TRUE(calls.empty()) << "a callback added to a running sequence never runs";
+  EXPECT_FALSE(sequence.IsActive());
+}
+
+}  // namespace
+}  // namespace Tollvane

@@ -57,10 +57,15 @@ TEST_F(UiTweenTest, AColourTweenStartsFromTheColourAtItsStart) {
 
 TEST_F(UiTweenTest, ACloneHasNoTweens) {
   TweenScale(rect, 2, 1);
+  PunchScale(rect, {0.5f, 0.5f}, 2);
+  Run(0.1f);
   GameObject& copy = image.Owner().Clone(&ui.canvas);
-  Run(0.5f);
-  EXPECT_GT(rect.scale.x, 1);
-  EXPECT_EQ(Must(copy.GetComponent<RectTransform>()).scale, (Vec2{1, 1}));
+  auto& copied = Must(copy.GetComponent<RectTransform>());
+  EXPECT_TRUE(copied.scaleOffset.Idle()) << "the original's punch stays with the original";
+  const Vec2 copiedScale = copied.scale;
+  Run(0.4f);
+  EXPECT_GT(rect.scale.x, copiedScale.x);
+  EXPECT_EQ(copied.scale, copiedScale);
   image.Owner().Destroy();
   Run(0.1f);
   EXPECT_EQ(ui.scene.Tweens().ActiveCount(), 0) << "the tween died with its target";
