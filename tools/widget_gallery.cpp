@@ -1,20 +1,28 @@
-// Every kind of thing the screens draw, on one page, in a real window: for looking at text sharpness and at
-// the joins of sliced pictures at any window size. Escape or closing the window ends it.
+// Every kind of widget that the screens use, on one page of the real UI tree in a real window: for looking at
+// the sharpness of text and at the joins of sliced pictures at any window size. Closing the window ends it.
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "core/error.h"
-#include "platform/host/frame_client.h"
+#include "platform/host/scene_client.h"
 #include "platform/host/window_host.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/storage_folders.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
 
 namespace Tollvane {
 namespace {
 
-constexpr Vec2 kReference{1600, 900};
 constexpr Color kPaper{0.93f, 0.88f, 0.78f, 1};
 constexpr Color kInk{0.24f, 0.12f, 0.04f, 1};
 constexpr Color kGold{0.98f, 0.86f, 0.55f, 1};
@@ -30,12 +38,13 @@ std::vector<std::uint32_t> FramePicture() {
     for (int x = 0; x < 48; ++x) {
       const int edge = std::min(std::min(x, y), std::min(47 - x, 47 - y));
       std::uint32_t colour = 0xFFF3E4C0u;
-      if (edge < 2)
+      if (edge < 2) {
         colour = 0xFF3A1E0Au;
-      else if (edge < 5)
+      } else if (edge < 5) {
         colour = 0xFF9A5A24u;
-      else if (edge < 7)
+      } else if (edge < 7) {
         colour = 0xFFE8C47Au;
+      }
       // Rounded corners: transparent outside a radius of 6 pixels.
       const int cx = std::min(x, 47 - x);
       const int cy = std::min(y, 47 - y);
@@ -46,108 +55,159 @@ std::vector<std::uint32_t> FramePicture() {
   return pixels;
 }
 
-Placement Flat(Rect rect) {
-  return {.rect = rect, .degreesClockwise = 0, .pivot = {}};
-}
-
-/// The page, laid out in reference units and scaled to the drawable like the game's canvas.
-class Gallery final : public FrameClient {
+/// Builds the page: one call a widget, as the screens do.
+class GalleryPage {
  public:
-  Gallery(SdlPainter& painter, const TextEngine* text)
-      : text_(text), frame_(painter.MakeTexture(48, 48, FramePicture())) {}
-
-  void Resize(Vec2 deviceSize) override {
-    size_ = deviceSize;
-    // Width and height weighed half and half in log space, as the canvas scaler does.
-    scale_ = std::exp(0.5f * std::log(deviceSize.x / kReference.x) + 0.5f * std::log(deviceSize.y / kReference.y));
+  GalleryPage(Scene& scene, SdlPainter& painter) : scene_(scene) {
+    frame_ = std::make_shared<Sprite>(Sprite{.texture = painter.MakeTexture(48, 48, FramePicture()),
+                                             .rect = {0, 0, 48, 48},
+                                             .border = {14, 14, 14, 14},
+                                             .pixelsPerUnit = 100});
+    try {
+      const Path art = FindAssetsFolder(CurrentExecutable(), "tollvane") / "resources/Tollvane/Art/Portraits/Guides";
+      const TextureRef portrait = painter.LoadTexture((art / "guide_asheng.webp").string());
+      portrait_ = std::make_shared<Sprite>(
+          Sprite{.texture = portrait,
+                 .rect = {0, 0, static_cast<float>(portrait->Width()), static_cast<float>(portrait->Height())},
+                 .border = {},
+                 .pixelsPerUnit = 100});
+    } catch (const Error& error) {
+      std::fprintf(stderr, "widget_gallery: no portrait (%s)\n", error.what());
+    }
   }
-  void Pointer(const PointerInput&) override {}
-  void Wheel(Vec2, float notches) override { scroll_ = std::max(0.0f, scroll_ - notches * 24); }
-  void Back() override {}
-  void Advance(float) override {}
-  double SecondsUntilDue() const override { return std::numeric_limits<double>::infinity(); }
 
-  void Draw(Painter& painter) override {
-    painter.Fill(Flat({0, 0, size_.x, size_.y}), kPaper);
-    NineSlice(painter, {30.3f, 24.6f, 740.5f, 420.2f}, {1, 1, 1, 1});
-    Text(painter, "棠溪垒 · 第三日 清晨", {60, 40, 680, 50},
-         {.weight = FontWeight::Bold, .size = 32, .alignX = TextAlignX::Center}, kGold, 2);
-    Text(painter, kParagraph, {60, 100, 680, 200}, {.size = 17, .lineSpacing = 20}, kInk, 0);
-    Text(painter, kParagraph, {60, 300, 330, 52}, {.size = 15, .overflow = TextOverflow::Ellipsis}, kInk, 0);
-    Text(painter, kParagraph, {410, 300, 330, 52}, {.size = 20, .autoSize = true, .autoSizeMin = 8, .autoSizeMax = 20},
-         kInk, 0);
-    Text(painter, "右对齐的一行：恐慌 +8，民心 -6", {60, 370, 680, 30}, {.size = 16, .alignX = TextAlignX::Right}, kInk,
-         0);
-    Text(painter, kParagraph, {60, 405, 680, 26}, {.size = 16, .wrap = false, .overflow = TextOverflow::Truncate}, kInk,
-         0);
+  void Build() {
+    GameObject& canvas = scene_.CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>().sortingOrder = 100;
+    canvas.AddComponent<CanvasScaler>();
+    scene_.CreateObject("EventSystem").AddComponent<EventSystem>();
+    Box(canvas, "Paper", {0, 0, 1, 1}).color = kPaper;
+
+    GameObject& panel = Frame(canvas, "TextPanel", {0.02f, 0.47f, 0.48f, 0.97f}).Owner();
+    AddText(panel, "Title", {0.04f, 0.84f, 0.96f, 0.97f}, "棠溪垒 · 第三日 清晨",
+            {.weight = FontWeight::Bold, .size = 32, .alignX = TextAlignX::Center}, kGold, 2);
+    AddText(panel, "Body", {0.04f, 0.45f, 0.96f, 0.82f}, kParagraph, {.size = 17, .lineSpacing = 20});
+    AddText(panel, "Ellipsis", {0.04f, 0.27f, 0.48f, 0.42f}, kParagraph,
+            {.size = 15, .overflow = TextOverflow::Ellipsis});
+    AddText(panel, "AutoSize", {0.52f, 0.27f, 0.96f, 0.42f}, kParagraph,
+            {.size = 20, .autoSize = true, .autoSizeMin = 8, .autoSizeMax = 20});
+    AddText(panel, "Right", {0.04f, 0.15f, 0.96f, 0.24f}, "右对齐的一行：恐慌 +8，民心 -6",
+            {.size = 16, .alignX = TextAlignX::Right});
+    AddText(panel, "Truncate", {0.04f, 0.04f, 0.96f, 0.13f}, kParagraph,
+            {.size = 16, .wrap = false, .overflow = TextOverflow::Truncate});
 
     const char* labels[]{"点名入夜", "去寨门看看", "再等等"};
     for (int i = 0; i < 3; ++i) {
-      const Rect button{820.4f + static_cast<float>(i) * 250.3f, 40.7f, 230.6f, 64.3f};
-      NineSlice(painter, button, i == 2 ? Color{0.6f, 0.6f, 0.6f, 1} : Color{1, 0.92f, 0.8f, 1});
-      Text(painter, labels[i], button,
-           {.weight = FontWeight::Bold, .size = 20, .alignX = TextAlignX::Center, .alignY = TextAlignY::Middle}, kInk,
-           0);
+      const float left = 0.52f + static_cast<float>(i) * 0.157f;
+      Button& button = AddButton(canvas, labels[i], {left, 0.88f, left + 0.145f, 0.955f});
+      if (i == 2) button.SetInteractable(false);
+      button.AddListener([this, i] { Pressed(i); });
     }
-    // Slices of every fractional size in a row: any seam shows as a paper-coloured line.
-    float x = 820.25f;
-    for (int i = 0; i < 40; ++i) {
-      const float width = 3.3f + static_cast<float>(i % 7) * 0.45f;
-      painter.Fill(ToDevice({x, 130.6f, width, 40.4f}), i % 2 == 0 ? kInk : Color{0.5f, 0.2f, 0.05f, 1});
-      x += width;
-    }
-    NineSlice(painter, {820.4f, 190.2f, 740.3f, 300.7f}, {1, 1, 1, 1});
-    const Rect view = ToDevice({840, 210, 700, 260}).rect;
-    painter.PushClip(view);
-    Text(painter, std::string(kParagraph) + "\n" + kParagraph + "\n" + kParagraph, {850, 215 - scroll_, 680, 800},
-         {.size = 18, .lineSpacing = 10}, kInk, 0);
-    painter.PopClip();
+    status_ = &AddText(canvas, "Status", {0.52f, 0.82f, 0.98f, 0.87f}, "轻点上面的按钮。",
+                       {.size = 15, .alignY = TextAlignY::Middle});
 
-    Placement turned = ToDevice({120.5f, 520.5f, 160, 160});
-    turned.degreesClockwise = -12;
-    turned.pivot = {turned.rect.x + turned.rect.width / 2, turned.rect.y + turned.rect.height / 2};
-    painter.DrawTexture(*frame_, {0, 0, 48, 48}, turned, {1, 1, 1, 1});
-    Text(painter, "小字 11：寨中人口 42，粮 118，柴 35。", {360, 540, 700, 24}, {.size = 11}, kInk, 0);
-    Text(painter, "中字 14：民心 60，秩序 55，恐慌 12。", {360, 570, 700, 24}, {.size = 14}, kInk, 0);
-    Text(painter, "大字 48 描边", {360, 610, 900, 70}, {.weight = FontWeight::Bold, .size = 48}, kGold, 3);
+    BuildScrollView(canvas);
+    BuildLowerRow(canvas);
   }
 
  private:
-  Placement ToDevice(Rect canvas) const {
-    return Flat({canvas.x * scale_, canvas.y * scale_, canvas.width * scale_, canvas.height * scale_});
+  Image& Box(GameObject& parent, const std::string& name, Rect anchors) {
+    GameObject& node = parent.AddChild(name);
+    node.AddComponent<RectTransform>().SetAnchors(anchors.x, anchors.y, anchors.width, anchors.height);
+    return node.AddComponent<Image>();
   }
 
-  void NineSlice(Painter& painter, Rect canvas, Color tint) const {
-    const Rect r = ToDevice(canvas).rect;
-    const float border = 14 * scale_;
-    const float xs[]{r.x, r.x + border, r.x + r.width - border, r.x + r.width};
-    const float ys[]{r.y, r.y + border, r.y + r.height - border, r.y + r.height};
-    const float sources[]{0, 14, 34, 48};
-    for (int row = 0; row < 3; ++row) {
-      for (int column = 0; column < 3; ++column) {
-        const Rect source{sources[column], sources[row], sources[column + 1] - sources[column],
-                          sources[row + 1] - sources[row]};
-        painter.DrawTexture(*frame_, source,
-                            Flat({xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]}), tint);
-      }
+  Image& Frame(GameObject& parent, const std::string& name, Rect anchors) {
+    Image& image = Box(parent, name, anchors);
+    image.sprite = frame_;
+    image.type = ImageType::Sliced;
+    return image;
+  }
+
+  Text& AddText(GameObject& parent, const std::string& name, Rect anchors, const std::string& text, TextStyle style,
+                Color color = kInk, float outline = 0) {
+    GameObject& node = parent.AddChild(name);
+    node.AddComponent<RectTransform>().SetAnchors(anchors.x, anchors.y, anchors.width, anchors.height);
+    Text& label = node.AddComponent<Text>();
+    label.SetText(text);
+    label.EditStyle() = style;
+    label.color = color;
+    label.outlineWidth = outline;
+    label.outlineColor = {0.2f, 0.08f, 0.02f, 1};
+    label.raycastTarget = false;
+    return label;
+  }
+
+  Button& AddButton(GameObject& parent, const std::string& label, Rect anchors) {
+    Image& image = Frame(parent, label, anchors);
+    image.color = {1, 0.92f, 0.8f, 1};
+    Button& button = image.Owner().AddComponent<Button>();
+    AddText(image.Owner(), "Label", {0, 0, 1, 1}, label,
+            {.weight = FontWeight::Bold, .size = 20, .alignX = TextAlignX::Center, .alignY = TextAlignY::Middle});
+    return button;
+  }
+
+  void BuildScrollView(GameObject& canvas) {
+    Image& frame = Frame(canvas, "BodyScroll", {0.52f, 0.45f, 0.98f, 0.8f});
+    ScrollView& scroll = frame.Owner().AddComponent<ScrollView>();
+    Image& viewport = Box(frame.Owner(), "Viewport", {0.03f, 0.06f, 0.97f, 0.94f});
+    viewport.color = {1, 1, 1, 0};
+    viewport.Owner().AddComponent<RectMask>();
+    Text& body = AddText(viewport.Owner(), "BodyText", {0, 1, 1, 1},
+                         std::string(kParagraph) + "\n\n" + kParagraph + "\n\n" + kParagraph, {.size = 18});
+    auto& rect = *body.Owner().GetComponent<RectTransform>();
+    rect.pivot = {0.5f, 1};
+    rect.sizeDelta = {0, 240};
+    body.Owner().AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+    scroll.content = rect;
+    scroll.viewport = *viewport.Owner().GetComponent<RectTransform>();
+    scroll.scrollSensitivity = 24;
+  }
+
+  void BuildLowerRow(GameObject& canvas) {
+    // A turned frame, and a portrait that keeps its aspect.
+    Image& turned = Frame(canvas, "Turned", {0.04f, 0.1f, 0.14f, 0.28f});
+    turned.Owner().GetComponent<RectTransform>()->rotation = 12;
+    if (portrait_) {
+      Image& portrait = Box(canvas, "Portrait", {0.17f, 0.03f, 0.3f, 0.42f});
+      portrait.sprite = portrait_;
+      portrait.preserveAspect = true;
     }
+    // A faded group and a popup on a canvas of its own order, drawn over what follows it in the tree.
+    GameObject& faded = Frame(canvas, "Faded", {0.32f, 0.05f, 0.5f, 0.25f}).Owner();
+    faded.AddComponent<CanvasGroup>().alpha = 0.5f;
+    AddText(faded, "Label", {0.08f, 0.1f, 0.92f, 0.9f}, "半透明的一组：民心 60，秩序 55。", {.size = 15});
+
+    GameObject& popup = Frame(canvas, "Popup", {0.56f, 0.04f, 0.96f, 0.4f}).Owner();
+    auto& popupCanvas = popup.AddComponent<Canvas>();
+    popupCanvas.overrideSorting = true;
+    popupCanvas.sortingOrder = 200;
+    typed_ = &AddText(popup, "Typed", {0.05f, 0.35f, 0.95f, 0.92f}, kParagraph, {.size = 16});
+    AddText(popup, "Small", {0.05f, 0.2f, 0.95f, 0.32f}, "小字 11：寨中人口 42，粮 118，柴 35。", {.size = 11});
+    AddText(popup, "Large", {0.05f, 0.02f, 0.95f, 0.2f}, "大字 描边", {.weight = FontWeight::Bold, .size = 40}, kGold,
+            3);
+    Retype();
   }
 
-  void Text(Painter& painter, const std::string& text, Rect canvas, TextStyle style, Color color, float outline) const {
-    if (text_ == nullptr) return;
-    const TextLayout layout = text_->Layout(text, style, canvas.width, canvas.height, scale_);
-    TextPaint paint;
-    paint.color = color;
-    paint.outlineColor = {0.2f, 0.08f, 0.02f, 1};
-    paint.outlineWidth = outline;
-    painter.DrawText(layout, {canvas.x * scale_, canvas.y * scale_}, paint, -1);
+  void Pressed(int which) {
+    status_->SetText("按下了第 " + std::to_string(which + 1) + " 个按钮。");
+    Retype();
   }
 
-  const TextEngine* text_;
-  TextureRef frame_;
-  Vec2 size_;
-  float scale_ = 1;
-  float scroll_ = 0;
+  // The typewriter of the popups: every character visible after a linear run.
+  void Retype() {
+    typed_->ForceLayout();
+    const int count = typed_->RenderedCount();
+    typed_->maxVisibleCharacters = 0;
+    TweenVisibleCharacters(*typed_, 0, count, static_cast<float>(count) * 0.018f);
+  }
+
+  Scene& scene_;
+  SpriteRef frame_;
+  SpriteRef portrait_;
+  Text* status_ = nullptr;
+  Text* typed_ = nullptr;
 };
 
 }  // namespace
@@ -156,8 +216,12 @@ class Gallery final : public FrameClient {
 int main() {
   try {
     Tollvane::WindowHost host({.fillDesktop = true});
-    Tollvane::Gallery gallery(host.GetPainter(), host.Text());
-    host.Run(gallery);
+    Tollvane::Text::UseEngine(host.Text());
+    Tollvane::Scene scene;
+    Tollvane::GalleryPage page(scene, host.GetPainter());
+    page.Build();
+    Tollvane::SceneClient client(scene);
+    host.Run(client);
   } catch (const Tollvane::Error& error) {
     std::fprintf(stderr, "widget_gallery: %s\n", error.what());
     return 1;
