@@ -221,6 +221,12 @@ void GameObject::Destroy() {
   scene_->NeedSweep();
 }
 
+void GameObject::DestroyImmediate() {
+  MarkDestroyed();
+  std::unique_ptr<GameObject> self = Detach();
+  Scene::TeardownTree(*self);
+}
+
 void GameObject::MarkDestroyed() {
   life_.reset();
   for (auto& component : components_)

@@ -177,6 +177,9 @@ class GameObject {
   /// Removes the object and everything below it at the end of the frame. From now on it is not found, its
   /// handles are dead, its components get no frame step and its animations stop.
   void Destroy();
+  /// Removes the object and everything below it now, with their OnDisable and OnDestroy steps. Only for code
+  /// that runs outside the frame (building, tests): the object must not be in use further up the stack.
+  void DestroyImmediate();
   bool Destroyed() const { return !life_; }
   std::weak_ptr<const int> Life() const { return life_; }
 

@@ -11,6 +11,11 @@
 namespace Tollvane {
 namespace {
 
+GameObject& Must(GameObject* object) {
+  if (!object) throw std::logic_error("an object the test relies on is missing");
+  return *object;
+}
+
 // Writes each life-cycle step it receives into a shared journal.
 class Journal : public ComponentOf<Journal> {
  public:
@@ -148,6 +153,19 @@ TEST(GameObject, DestructionIsDeferredButHandlesDieAtOnce) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Doomed:update"), 0);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Doomed:destroy"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Below:destroy"), 1);
+}
+
+TEST(GameObject, DestroyImmediateRemovesAtOnce) {
+  std::vector<std::string> lines;
+  Scene scene;
+  GameObject& root = scene.CreateObject("Root");
+  root.AddChild("Generated").AddComponent<Journal>(&lines);
+  root.AddChild("Kept");
+  lines.clear();
+  Must(root.Find("Generated")).DestroyImmediate();
+  EXPECT_EQ(root.ChildCount(), 1);
+  EXPECT_EQ(root.Child(0).Name(), "Kept");
+  EXPECT_EQ(lines, (std::vector<std::string>{"Generated:disable", "Generated:destroy"}));
 }
 
 TEST(GameObject, CloneCopiesTheTreeAndRepointsInnerReferences) {
