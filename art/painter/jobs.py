@@ -1,6 +1,6 @@
 """Every picture by its resource name, and how to paint it."""
 
-from . import brush, cast, scenes
+from . import brush, cast, scenes, ui
 from .canvas import Canvas
 from .figure import paint_person
 
@@ -23,6 +23,8 @@ def _table():
         table[name] = (portrait, person, CARD_SIZE, CARD_VIEW, 4.0)
     for name, paint_scene in scenes.SCENES.items():
         table[name] = (paint_scene,)
+    for name, paint_piece in ui.PIECES.items():
+        table[name] = (paint_piece,)
     return table
 
 
