@@ -1,7 +1,6 @@
 #include "platform/ui/ui_template.h"
 
 #include <array>
-#include <set>
 
 #include "core/error.h"
 #include "core/log.h"
@@ -9,21 +8,12 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/template_fields.h"
 #include "platform/ui/text.h"
 
 namespace Tollvane {
 
 namespace {
-
-[[noreturn]] void Fail(const std::string& source, const std::string& path, const std::string& what) {
-  throw Error(ErrorKind::Format, source + ": node '" + path + "': " + what);
-}
-
-template <class E>
-struct Choice {
-  std::string_view word;
-  E value;
-};
 
 constexpr std::array kAlignX{Choice<TextAlignX>{"left", TextAlignX::Left},
                              Choice<TextAlignX>{"center", TextAlignX::Center},
@@ -38,96 +28,6 @@ constexpr std::array kImageType{Choice<ImageType>{"simple", ImageType::Simple},
                                 Choice<ImageType>{"sliced", ImageType::Sliced}};
 constexpr std::array kFit{Choice<FitMode>{"unconstrained", FitMode::Unconstrained},
                           Choice<FitMode>{"preferred", FitMode::PreferredSize}};
-
-// The members of one object of a node. Every member must be read, or the object holds an unknown key.
-class Fields {
- public:
-  Fields(const JsonValue* object, const std::string& source, const std::string& path, std::string where)
-      : object_(object), source_(source), path_(path), where_(std::move(where)) {
-    if (object_ && !object_->IsObject()) Fail(source_, path_, where_ + " must be an object");
-  }
-
-  bool Present() const { return object_ != nullptr; }
-
-  float Number(std::string_view key, float fallback) {
-    const JsonValue* value = Take(key);
-    if (!value) return fallback;
-    if (!value->IsNumber()) Wrong(key, "a number", *value);
-    return static_cast<float>(value->AsDouble());
-  }
-  bool Bool(std::string_view key, bool fallback) {
-    const JsonValue* value = Take(key);
-    if (!value) return fallback;
-    if (!value->IsBool()) Wrong(key, "true or false", *value);
-    return value->AsBool();
-  }
-  std::string String(std::string_view key, std::string fallback) {
-    const JsonValue* value = Take(key);
-    if (!value) return fallback;
-    if (!value->IsString()) Wrong(key, "a string", *value);
-    return value->AsString();
-  }
-  /// `count` numbers (or `shortCount`, when given and written so).
-  std::vector<float> Numbers(std::string_view key, std::size_t count, std::vector<float> fallback,
-                             std::size_t shortCount = 0) {
-    const JsonValue* value = Take(key);
-    if (!value) return fallback;
-    const std::string wanted = "a list of " + std::to_string(count) + " numbers";
-    if (!value->IsArray()) Wrong(key, wanted, *value);
-    const auto& items = value->Items();
-    if (items.size() != count && (shortCount == 0 || items.size() != shortCount)) Wrong(key, wanted, *value);
-    std::vector<float> numbers;
-    for (const JsonValue& item : items) {
-      if (!item.IsNumber()) Wrong(key, wanted, *value);
-      numbers.push_back(static_cast<float>(item.AsDouble()));
-    }
-    return numbers;
-  }
-  Vec2 Pair(std::string_view key, Vec2 fallback) {
-    const auto n = Numbers(key, 2, {fallback.x, fallback.y});
-    return {n[0], n[1]};
-  }
-  Color Colour(std::string_view key, Color fallback) {
-    const auto n = Numbers(key, 4, {fallback.r, fallback.g, fallback.b, fallback.a}, 3);
-    return {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f};
-  }
-  template <class E, std::size_t N>
-  E Word(std::string_view key, const std::array<Choice<E>, N>& table, E fallback) {
-    const JsonValue* value = Take(key);
-    if (!value) return fallback;
-    std::string words;
-    for (const auto& choice : table) {
-      if (value->IsString() && value->AsString() == choice.word) return choice.value;
-      words += (words.empty() ? "" : ", ") + std::string(choice.word);
-    }
-    Wrong(key, "one of " + words, *value);
-  }
-  const JsonValue* Take(std::string_view key) {
-    if (!object_) return nullptr;
-    used_.insert(std::string(key));
-    const JsonValue* value = object_->Find(key);
-    return value && !value->IsNull() ? value : nullptr;
-  }
-  /// Fails on the first key that nothing read.
-  void Done() const {
-    if (!object_) return;
-    for (const auto& [key, value] : object_->Members()) {
-      if (!used_.contains(key)) Fail(source_, path_, "unknown key \"" + key + "\" in " + where_);
-    }
-  }
-
- private:
-  [[noreturn]] void Wrong(std::string_view key, const std::string& wanted, const JsonValue& value) const {
-    Fail(source_, path_,
-         where_ + " \"" + std::string(key) + "\" must be " + wanted + ", not " + std::string(value.TypeName()));
-  }
-
-  const JsonValue* object_;
-  const std::string& source_;
-  const std::string& path_;
-  std::string where_;
-  std::set<std::string, std::less<>> used_;
-};
 
 constexpr std::array<std::string_view, 9> kComponentKeys{"rect",   "image", "text",       "button", "canvasGroup",
                                                          "canvas", "mask",  "scrollView", "fitter"};
@@ -155,9 +55,9 @@ class Builder {
 
   GameObject& Node(const JsonValue& node, Scene& scene, GameObject* parent, const std::string& parentPath) const {
     const std::string where = parentPath.empty() ? "(root)" : parentPath + "/?";
-    if (!node.IsObject()) Fail(source_, where, "a node must be an object");
+    if (!node.IsObject()) FailTemplate(source_, where, "a node must be an object");
     const JsonValue* name = node.Find("name");
-    if (!name || !name->IsString() || name->AsString().empty()) Fail(source_, where, "a node needs a \"name\"");
+    if (!name || !name->IsString() || name->AsString().empty()) FailTemplate(source_, where, "a node needs a \"name\"");
     const std::string path = parentPath.empty() ? name->AsString() : parentPath + "/" + name->AsString();
     const JsonValue merged = Merge(node, path);
 
@@ -170,7 +70,7 @@ class Builder {
       own.Take(key);
     const JsonValue* children = own.Take("children");
     own.Done();
-    if (children && !children->IsArray()) Fail(source_, path, "\"children\" must be a list of nodes");
+    if (children && !children->IsArray()) FailTemplate(source_, path, "\"children\" must be a list of nodes");
 
     Rect(object, merged, path);
     Add(object, merged, path);
@@ -191,16 +91,16 @@ class Builder {
         names.push_back(style->AsString());
       } else if (style->IsArray()) {
         for (const JsonValue& item : style->Items()) {
-          if (!item.IsString()) Fail(source_, path, "\"style\" must be a style's name or a list of names");
+          if (!item.IsString()) FailTemplate(source_, path, "\"style\" must be a style's name or a list of names");
           names.push_back(item.AsString());
         }
       } else {
-        Fail(source_, path, "\"style\" must be a style's name or a list of names");
+        FailTemplate(source_, path, "\"style\" must be a style's name or a list of names");
       }
     }
     for (const std::string& name : names) {
       const JsonValue* style = styles_ ? styles_->Find(name) : nullptr;
-      if (!style) Fail(source_, path, "unknown style \"" + name + "\"");
+      if (!style) FailTemplate(source_, path, "unknown style \"" + name + "\"");
       Overlay(merged, *style);
     }
     JsonValue own = JsonValue::MakeObject();
@@ -263,7 +163,7 @@ class Builder {
     }
     if (Fields f(merged.Find("text"), source_, path, "\"text\""); f.Present()) AddText(object, f);
     if (const JsonValue* mask = merged.Find("mask")) {
-      if (!mask->IsBool()) Fail(source_, path, "\"mask\" must be true or false");
+      if (!mask->IsBool()) FailTemplate(source_, path, "\"mask\" must be true or false");
       if (mask->AsBool()) object.AddComponent<RectMask>();
     }
     if (Fields f(merged.Find("button"), source_, path, "\"button\""); f.Present()) {
@@ -320,7 +220,8 @@ class Builder {
         const std::string below = f.String(key, "");
         if (below.empty()) continue;
         GameObject* found = object.Find(below);
-        if (!found) Fail(source_, path, "\"scrollView\" \"" + std::string(key) + "\" names no child \"" + below + "\"");
+        if (!found)
+          FailTemplate(source_, path, "\"scrollView\" \"" + std::string(key) + "\" names no child \"" + below + "\"");
         *slot = found->GetComponent<RectTransform>();
       }
       scroll.inertia = f.Bool("inertia", true);
