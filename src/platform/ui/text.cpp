@@ -1,6 +1,7 @@
 #include "platform/ui/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -10,6 +11,14 @@ namespace Tollvane {
 namespace {
 
 const TextEngine* gEngine = nullptr;
+
+// Device pixels per unit for the layout. The canvas's share is kept exact, so text is sharp at any window size;
+// the node's own scale is rounded to 1/32, so a pulsing or popping window lays its text out at a few sizes
+// instead of a new one, with new glyphs to rasterise, every frame.
+float LayoutScale(float canvasScale, float nodeScale) {
+  const float steps = std::max(1.0f, std::round(nodeScale * 32));
+  return canvasScale * steps / 32;
+}
 
 }  // namespace
 
@@ -33,7 +42,7 @@ float Text::CurrentScale() const {
   const auto* rect = GetComponent<RectTransform>();
   const auto* canvas = Owner().GetComponentInParent<Canvas>();
   if (!rect || !canvas) return laidOutScale_ > 0 ? laidOutScale_ : 1;
-  return canvas->ScaleFactor() * rect->ToCanvas().ScaleX();
+  return LayoutScale(canvas->ScaleFactor(), rect->ToCanvas().ScaleX());
 }
 
 const TextLayout& Text::LayoutAt(float scale) const {
@@ -79,7 +88,7 @@ void Text::OnDrag(const PointerEvent& event) {
 void Text::Draw(Painter& painter, const DrawFrame& frame) const {
   const auto* rect = GetComponent<RectTransform>();
   if (!rect || text_.empty()) return;
-  const TextLayout& layout = LayoutAt(frame.DeviceScale());
+  const TextLayout& layout = LayoutAt(LayoutScale(frame.scale, frame.toCanvas.ScaleX()));
   const Rect box = rect->LocalRect();
   const Placement place = frame.Place(box);
   Color outline = outlineColor;

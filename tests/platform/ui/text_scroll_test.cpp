@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/text/font_faces.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -112,6 +114,21 @@ TEST_F(TextTest, AFitterSizesTheBodyAndTheScrollViewKeepsItInside) {
     ui.scene.Advance(0.016f);
   EXPECT_EQ(scroll.Velocity(), 0);
   EXPECT_LE(scroll.ScrollOffset(), range + 1e-2);
+}
+
+TEST_F(TextTest, APulsingButtonLaysItsLabelOutAtAFewSizesOnly) {
+  GameObject& button = ui.Node(ui.canvas, "Button", 0.4f, 0.4f, 0.6f, 0.6f);
+  Text& label = AddText(button, "Label", "去现场看看");
+  auto& rect = Must(button.GetComponent<RectTransform>());
+  std::set<float> scales;
+  for (int frame = 0; frame <= 35; ++frame) {
+    rect.scale = Vec2{1, 1} * (1 + 0.001f * static_cast<float>(frame));
+    ui.Draw();
+    scales.insert(label.Layout().Scale());
+  }
+  EXPECT_LE(scales.size(), 3u);
+  rect.scale = {1, 1};
+  EXPECT_FLOAT_EQ(label.Layout().Scale(), 1) << "at rest the text is laid out at the canvas's exact scale";
 }
 
 TEST_F(TextTest, ATextCanScrollByItself) {
