@@ -128,6 +128,10 @@ void EventSystem::Wheel(Vec2 position, float notches) {
   Send(target, kPointerScroll, [&](PointerHandler& h) { h.OnScroll(event); });
 }
 
+void EventSystem::PointerGone() {
+  Hover(nullptr, {last_, {}, 0, 0});
+}
+
 void EventSystem::Back() {
   backFrame_ = GetScene().Time().frameCount + 1;
 }

@@ -18,6 +18,8 @@ class EventSystem : public ComponentOf<EventSystem> {
   /// Finishes the hit test before anything is sent, so a click handler may close and reopen its own window.
   void PointerUp(Vec2 position);
   void Wheel(Vec2 position, float notches);
+  /// The pointer left the window, or a finger was lifted: nothing is under it any more.
+  void PointerGone();
   /// The Escape key and the phone's back key: one event.
   void Back();
   /// True during the frame after a back event arrived (input comes before the frame's steps).

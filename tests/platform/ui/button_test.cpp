@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/log.h"
+#include "platform/ui/scroll_view.h"
 #include "ui_fixture.h"
 
 namespace Tollvane {
@@ -121,6 +122,40 @@ TEST_F(ButtonTest, AClonedButtonHasNoListenersAndTintsItsOwnImage) {
   EXPECT_EQ(copied->ListenerCount(), 0);
   EXPECT_TRUE(copied->targetGraphic.Is(copy.GetComponent<Image>()));
   EXPECT_EQ(button.ListenerCount(), 1);
+}
+
+TEST(EventSystem, DraggingAScrollViewCancelsTheClickOfTheButtonUnderTheFinger) {
+  UiFixture ui;
+  GameObject& view = ui.Node(ui.canvas, "Viewport", 0, 0, 1, 0.5f);
+  auto& scroll = view.AddComponent<ScrollView>();
+  view.AddComponent<RectMask>();
+  view.AddComponent<Image>().color = {1, 1, 1, 0};
+  Image& content = ui.Box(view, "Content", 0, 1, 1, 1);
+  auto& contentRect = Must(content.GetComponent<RectTransform>());
+  contentRect.pivot = {0.5f, 1};
+  contentRect.sizeDelta = {0, 1000};
+  scroll.content = &contentRect;
+  Image& row = ui.Box(content.Owner(), "Row", 0, 0, 1, 1);
+  int clicks = 0;
+  row.Owner().AddComponent<Button>().AddListener([&] { ++clicks; });
+
+  const Vec2 start = ui.Device(800, 300);
+  ui.events->PointerDown(start);
+  ui.events->PointerMove({start.x, start.y - 40});
+  ui.events->PointerUp({start.x, start.y - 40});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_NEAR(scroll.ScrollOffset(), 40, 1e-3) << "the content follows the finger";
+  ui.events->PointerDown(start);
+  ui.events->PointerMove({start.x, start.y - 4});
+  ui.events->PointerUp({start.x, start.y - 4});
+  EXPECT_EQ(clicks, 1) << "a small wobble is still a tap";
+}
+
+TEST_F(ButtonTest, HoverHighlightsUntilThePointerGoes) {
+  ui.events->PointerMove(centre);
+  EXPECT_EQ(button.State(), SelectionState::Highlighted);
+  ui.events->PointerGone();
+  EXPECT_EQ(button.State(), SelectionState::Normal);
 }
 
 TEST(EventSystem, BackCountsForTheFrameAfterItArrives) {
