@@ -262,12 +262,15 @@ class TollvaneGame {
   void ResolveFirstNightFocusIncident();
   void ResolveOrdinaryProtectionIncidents();
   int GetExternalThreatTotal() const;
+  class NightIncidents;  ///< the incident kinds and their victims, in incidents.cpp
 
-  // memory.cpp
+  // memory.cpp and story_pulses.cpp
   void RecordMemoryScar(std::string_view title, std::string_view body, std::string_view tone);
   void ResolveEmotionalStoryPulse();
 
   // red_key.cpp
+  void PeekTodayArrivals();
+  void ApplyFirstForbiddenPeekConsequence(bool firstPeek);
   bool HasForbiddenRecruitPayoffToday() const;
   void ApplyForbiddenRecruitJobPayoff(RuntimeCharacter& worker, const CharacterDef* character, const JobDef& job);
   void AddForbiddenPayoffNightEcho();
