@@ -186,7 +186,8 @@ GameObject* GameObject::FindDescendant(std::string_view name) const {
   return nullptr;
 }
 
-GameObject& GameObject::CopyInto(GameObject* parent, CloneMap& map) const {
+// The copy is built whole before it is attached, so cloning an object under itself copies only the original.
+std::unique_ptr<GameObject> GameObject::CopyInto(GameObject* parent, CloneMap& map) const {
   auto copy = std::unique_ptr<GameObject>(new GameObject(*scene_, name_, parent));
   copy->activeSelf_ = activeSelf_;
   map.objects_[this] = copy.get();
@@ -197,17 +198,17 @@ GameObject& GameObject::CopyInto(GameObject* parent, CloneMap& map) const {
     map.components_[component.get()] = cloned.get();
     copy->components_.push_back(std::move(cloned));
   }
-  GameObject& placed = *copy;
-  parent->children_.push_back(std::move(copy));
   for (const auto& child : children_) {
-    if (!child->Destroyed()) child->CopyInto(&placed, map);
+    if (!child->Destroyed()) copy->children_.push_back(child->CopyInto(copy.get(), map));
   }
-  return placed;
+  return copy;
 }
 
 GameObject& GameObject::Clone(GameObject* parent) const {
+  GameObject* target = parent ? parent : scene_->root_.get();
   CloneMap map;
-  GameObject& copy = CopyInto(parent ? parent : scene_->root_.get(), map);
+  target->children_.push_back(CopyInto(target, map));
+  GameObject& copy = *target->children_.back();
   // Every copy exists before any is re-pointed, and none wakes before all are re-pointed.
   for (const auto& [original, cloned] : map.components_)
     cloned->Remap(map);

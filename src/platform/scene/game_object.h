@@ -192,7 +192,7 @@ class GameObject {
   void RefreshEnabled(bool activeNow);
   void MarkDestroyed();
   std::unique_ptr<GameObject> Detach();
-  GameObject& CopyInto(GameObject* parent, CloneMap& map) const;
+  std::unique_ptr<GameObject> CopyInto(GameObject* parent, CloneMap& map) const;
 
   Scene* scene_;
   std::string name_;

@@ -194,6 +194,10 @@ TEST(GameObject, CloneCopiesTheTreeAndRepointsInnerReferences) {
   EXPECT_TRUE(copiedFace->partner.Is(copiedCaption)) << "a reference inside the copied tree follows the copy";
   EXPECT_TRUE(copiedCaption->partner.Is(&outsider)) << "a reference outside it stays";
   EXPECT_TRUE(face.partner.Is(&caption));
+
+  GameObject& inside = button.Clone(&button);
+  EXPECT_EQ(button.ChildCount(), 2) << "a clone under its original copies the original only";
+  EXPECT_EQ(inside.ChildCount(), 1);
 }
 
 TEST(GameObject, ComponentsOfFindsInactiveOnesButNotDestroyed) {
