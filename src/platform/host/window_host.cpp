@@ -123,9 +123,10 @@ void WindowHost::Run(FrameClient& client) {
     client.Advance(static_cast<float>(std::min(elapsed, std::max(kLongestFrame, slept + kLongestFrame))));
     if (due <= elapsed) redraw = true;
     if (redraw && !quit) {
+      // Timed from the frame's start: where presenting waits for the display, that wait is the pacing.
+      lastDrawn = now;
       frames.Draw(client);
       SDL_RenderPresent(state_->renderer);
-      lastDrawn = Now();
       redraw = false;
     }
   }
