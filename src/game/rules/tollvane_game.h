@@ -240,15 +240,30 @@ class TollvaneGame {
   void AddOrIncreaseExternalFaction(std::string_view factionId, std::string_view leader, int threat, int cooldownDays);
 
   // gate.cpp
+  bool DecideArrival(ArrivalCard card, bool accepted);
+  void RecordArrivalMemory(const ArrivalCard& card, bool accepted);
+  void AddHoldfirePulse(const ArrivalCard& card, bool accepted);
+  std::string ApplyHoldfirePulseEffect(const ArrivalCard& card, bool accepted);
+  bool TryAwardArrivalRestraint();
   void AdvanceAfterArrivalHandling();
   void AddArrivalRestraintNightEcho();
   bool TryConsumeHoldfireSitePayoff(const JobDef& job, RuntimeCharacter* worker);
 
+  // night.cpp
+  void ResolveChapterPulse();
+  void ResolveWarPressurePulse();
+
   // judgement_flow.cpp
   void OfferJudgement(std::string_view judgementId);
+  /// Drops the judgements on the table that cannot be answered; then the judgement phase, or, with nothing
+  /// left, the run goes on as after a last choice.
+  void EnterJudgementOrGoOn();
+  void GoOnAfterLastJudgement();
 
   // overview_texts.cpp
   void AddDailyFocus(std::string_view label);
+  std::string BuildInventorySummary() const;
+  std::string BuildPendingJudgementFocusTitle() const;
 
   // route_texts.cpp
   void AddRoutePulseNightReport();
