@@ -63,12 +63,14 @@ BENCHMARK(LayoutParagraph)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void RasteriseGlyph(benchmark::State& state) {
   const FontFaces faces(SystemFontPath(FontWeight::Regular), SystemFontPath(FontWeight::Bold));
-  const int outline = static_cast<int>(state.range(0));
+  const PixelSize64 size = static_cast<PixelSize64>(state.range(0)) * 64;
+  const int outline = static_cast<int>(state.range(1));
   char32_t c = U'一';
   for (auto _ : state)
-    benchmark::DoNotOptimize(faces.Rasterise(c++, FontWeight::Regular, 24 * 64, outline));
+    benchmark::DoNotOptimize(faces.Rasterise(c++, FontWeight::Regular, size, outline));
 }
-BENCHMARK(RasteriseGlyph)->Arg(0)->Arg(2 * 64)->Unit(benchmark::kMicrosecond);
+// Sizes in device pixels, outlines in 1/64 pixel: small text is hinted, large text is not.
+BENCHMARK(RasteriseGlyph)->Args({17, 0})->Args({40, 0})->Args({17, 2 * 64})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Tollvane

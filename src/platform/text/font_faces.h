@@ -40,7 +40,7 @@ class FontFaces {
   FontFaces& operator=(const FontFaces&) = delete;
 
   FaceMetrics Metrics(FontWeight weight, PixelSize64 size) const;
-  /// Pen advance of the character in device pixels; hinted, so whole pixels. Remembered after the first call.
+  /// Pen advance of the character in whole device pixels. Remembered after the first call.
   float Advance(char32_t codePoint, FontWeight weight, PixelSize64 size) const;
   /// The glyph's coverage; with `outline64` above 0 the glyph grown by that stroke (1/64 pixel) instead.
   GlyphBitmap Rasterise(char32_t codePoint, FontWeight weight, PixelSize64 size, int outline64) const;
