@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/error.h"
@@ -111,6 +112,26 @@ TEST_F(SdlPainterTest, APictureMadeInCodeTakesNewPixelsInPlace) {
   pixels[1] = 0xFF00FF00u;
   host.GetPainter().UpdateTexture(*texture, pixels);
   EXPECT_TRUE(Near(Frame(draw).At(5, 5), {0, 1, 0, 1}));
+}
+
+TEST_F(SdlPainterTest, TheGamesWebpPicturesDecode) {
+  const char* source = std::getenv("TOLLVANE_SOURCE_DIR");
+  if (source == nullptr) GTEST_SKIP() << "run through ctest, which says where the sources are";
+  const std::filesystem::path portrait =
+      std::filesystem::path(source) / "assets/resources/Tollvane/Art/Portraits/Guides/guide_asheng.webp";
+  const TextureRef texture = host.GetPainter().LoadTexture(portrait.string());
+  ASSERT_GT(texture->Width(), 100);
+  ASSERT_GT(texture->Height(), 100);
+  const FramePixels frame = Frame([&](Painter& painter) {
+    const Rect all{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    painter.DrawTexture(*texture, all, At({0, 0, 200, 120}), {1, 1, 1, 1});
+  });
+  int coloured = 0;
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 200; ++x)
+      coloured += frame.At(x, y).r > 0.1f ? 1 : 0;
+  }
+  EXPECT_GT(coloured, 2000);
 }
 
 class SdlPainterTextTest : public SdlPainterTest {
