@@ -26,6 +26,11 @@ void Guarded(const GameObject& object, std::string_view step, Step&& run) {
 
 // ---- components
 
+void ThrowNotCopyable(const Component& component) {
+  throw Error(ErrorKind::InvalidOperation,
+              "'" + component.Owner().Name() + "' cannot be cloned: one of its components cannot be copied");
+}
+
 Scene& Component::GetScene() const {
   return owner_->GetScene();
 }

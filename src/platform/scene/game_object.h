@@ -68,13 +68,19 @@ class Component {
   bool enabledNow_ = false;  // OnEnable ran and OnDisable has not yet
 };
 
-/// Supplies Clone for a component whose copy constructor makes a fit copy. `Base` is Component or a class
-/// derived from it.
+[[noreturn]] void ThrowNotCopyable(const Component& component);
+
+/// Supplies Clone from the copy constructor. `Base` is Component or a class derived from it. A component that
+/// cannot be copied (a manager holding what it owns) makes cloning its object an error.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  protected:
   std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    if constexpr (std::is_copy_constructible_v<Derived>) {
+      return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    } else {
+      ThrowNotCopyable(*this);
+    }
   }
 };
 

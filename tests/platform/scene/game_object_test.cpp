@@ -200,6 +200,18 @@ TEST(GameObject, CloneCopiesTheTreeAndRepointsInnerReferences) {
   EXPECT_EQ(inside.ChildCount(), 1);
 }
 
+class Owning : public ComponentOf<Owning> {
+  std::unique_ptr<int> owned = std::make_unique<int>(1);
+};
+
+TEST(GameObject, CloningAnObjectWithAComponentThatCannotBeCopiedIsAnErrorThatBuildsNothing) {
+  Scene scene;
+  GameObject& manager = scene.CreateObject("Manager");
+  manager.AddChild("Inner").AddComponent<Owning>();
+  EXPECT_THROW(manager.Clone(nullptr), Error);
+  EXPECT_EQ(scene.Roots().size(), 1u);
+}
+
 TEST(GameObject, ComponentsOfFindsInactiveOnesButNotDestroyed) {
   std::vector<std::string> lines;
   Scene scene;
