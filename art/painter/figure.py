@@ -31,6 +31,9 @@ class Person:
     gaze: float = 0.0  # iris towards the nose (negative) or away (positive)
     brow: float = 0.0  # inner ends raised (worry) or pressed down (anger)
     brow_weight: float = 1.0
+    brow_arch: float = 0.0  # outer ends swept up (sword brows) or drooping
+    crease: bool = True  # a fold in the upper lid
+    mouth: float = 1.0  # width of the mouth
     nose: float = 1.0
     nose_width: float = 1.0
     smile: float = 0.0
@@ -47,6 +50,8 @@ class Person:
     under: tuple = (226, 216, 194)
     patches: int = 0
     soot: bool = False  # a smudge of the cooking fire on the cheek
+    apron: tuple = None
+    loose_strands: int = 0  # hairs come loose over the brow in the day's work
     sweat: bool = False
     armour: bool = False
     fur: bool = False
@@ -141,6 +146,8 @@ def paint_body(canvas, f):
     canvas.wash([q + [7, 0] for q in folds], 30, robe, darker(p.robe, 0.92), 0.55, 9)
     canvas.tint(robe * smoothstep(250, 520, canvas.X) * 0.5, darker(p.robe, 1.08))
     canvas.tint(robe * smoothstep(0.4, 1.6, canvas.dry) * 0.2, darker(p.robe, 1.0))
+    weave = smoothstep(0.8, 2.0, canvas.noise(0.9, 7, octaves=1)) + smoothstep(0.8, 2.0, canvas.noise(7, 0.9, octaves=1))
+    canvas.tint(robe * weave * 0.12, darker(p.robe, 0.8))  # the coarse weave of hemp
     if p.patches:
         paint_patches(canvas, f, robe)
     if p.armour:
@@ -176,7 +183,27 @@ def paint_body(canvas, f):
     )
     if p.fur:
         paint_fur(canvas, f)
+    if p.apron:
+        paint_apron(canvas, f, robe)
     return robe, np.maximum(inner, outer)
+
+
+def paint_apron(canvas, f, robe):
+    """A cook's apron tied over the robe, its strings hanging at the side."""
+    p = f.p
+    apron = canvas.mask().outline([f.body(-2.0, 5.5, 0.2, 5.38, 2.3, 5.5), f.body(2.3, 5.5, 2.7, 8.5),
+                                   f.body(2.7, 8.5, -2.4, 8.5), f.body(-2.4, 8.5, -2.0, 5.5)]).alpha * robe
+    band = canvas.mask().outline([f.body(-3.7, 5.25, 0.2, 5.1, 3.9, 5.25), f.body(3.9, 5.25, 3.9, 5.6),
+                                  f.body(3.9, 5.6, 0.2, 5.45, -3.7, 5.6), f.body(-3.7, 5.6, -3.7, 5.25)]).alpha * robe
+    canvas.put(apron, p.apron)
+    canvas.put(band, darker(p.apron, 0.8))
+    canvas.tint(apron * smoothstep(0.3, 1.8, canvas.dry) * 0.25, darker(p.apron, 0.85))
+    canvas.wash([f.body(-1.2, 5.4, -1.3, 6.5, -1.5, 8.4), f.body(1.0, 5.4, 1.2, 6.6, 1.3, 8.4)], 20, apron,
+                darker(p.apron, 0.85), 0.5, 7)
+    canvas.lines([f.body(-2.0, 5.55, -2.4, 8.5), f.body(2.3, 5.55, 2.7, 8.5), f.body(-1.2, 5.7, -1.3, 6.5),
+                  f.body(1.0, 5.7, 1.2, 6.6), f.body(-3.7, 5.25, 0.2, 5.1, 3.9, 5.25), f.body(-3.7, 5.6, 0.2, 5.45, 3.9, 5.6)],
+                 2.2)
+    canvas.lines([f.body(0.6, 5.5, 0.9, 6.2, 1.0, 6.9), f.body(0.7, 5.5, 0.4, 6.1, 0.3, 6.7)], 3.0, darker(p.apron, 0.7))
 
 
 def paint_patches(canvas, f, robe):
@@ -241,7 +268,7 @@ def paint_fur(canvas, f):
 # --- face ---------------------------------------------------------------------------------------
 
 BALD_CROWN = np.array([[-0.86, -1.55], [-0.55, -1.9], [0.25, -2.0], [0.98, -1.72], [1.17, -1.05], [1.05, 0.3]])
-FAR_CONTOUR = [-0.86, -1.55, -0.98, -1.0, -1.02, -0.45, -0.99, -0.22, -0.93, 0.02, -0.99, 0.32, -0.93, 0.82, -0.76, 1.28,
+FAR_CONTOUR = [-0.86, -1.55, -0.98, -1.0, -1.02, -0.45, -1.0, -0.22, -0.97, 0.02, -0.99, 0.32, -0.93, 0.82, -0.76, 1.28,
                -0.47, 1.62, -0.2, 1.78]
 NEAR_CONTOUR = [-0.2, 1.78, 0.3, 1.68, 0.72, 1.38, 0.98, 0.92, 1.05, 0.3]
 
@@ -293,7 +320,7 @@ def paint_features(canvas, f):
         paint_eye(canvas, f, centre, width * big, open_, near)
     paint_brows(canvas, f)
     lw = p.nose_width
-    nose_tip = 0.6 * p.nose
+    nose_tip = 0.6 * p.nose * (0.93 if p.sex == "woman" else 1.0)
     canvas.lines([f.face(-0.14, 0.02, -0.2, 0.3, -0.36 * lw, nose_tip, -0.43 * lw, nose_tip + 0.08, -0.38 * lw,
                          nose_tip + 0.15, -0.28 * lw, nose_tip + 0.16)], 2.1, peak=0.7)
     canvas.lines([f.face(-0.1 * lw, nose_tip + 0.02, -0.0, nose_tip + 0.1, -0.06 * lw, nose_tip + 0.18),
@@ -312,7 +339,7 @@ def paint_eye(canvas, f, centre, width, opening, near):
     up, lo = f.face(*upper.ravel()), f.face(*lower.ravel())
     white = canvas.mask().polygon(np.r_[brush.spline(up), brush.spline(lo)[::-1]]).alpha
     canvas.put(white, (228, 216, 196))
-    iris_x = centre + p.gaze * width * 0.18 - (0.04 if near else 0.03)
+    iris_x = centre + p.gaze * width * 0.26 - (0.04 if near else 0.03)
     ix, iy = f.face(iris_x, -opening * 0.18)[0]
     radius = opening * f.u * 0.88
     canvas.put(canvas.mask().ellipse(ix, iy, radius * (1 if near else 0.85), radius).alpha * white, (58, 38, 28))
@@ -324,8 +351,9 @@ def paint_eye(canvas, f, centre, width, opening, near):
     corner = up[-1] if near else up[0]
     canvas.lines([np.array([corner, corner + [(1 if near else -1) * 0.07 * f.u, -0.02 * f.u]])], 2.4, peak=0.2)
     canvas.lines([lo], 1.1, (84, 54, 42))
-    crease = np.c_[x, upper[:, 1] - opening * 0.45]
-    canvas.lines([f.face(*crease.ravel())], 1.0, (100, 66, 50), peak=0.5)
+    if p.crease:
+        crease = np.c_[x, upper[:, 1] - opening * 0.45]
+        canvas.lines([f.face(*crease.ravel())], 1.0, (100, 66, 50), peak=0.5)
 
 
 def paint_brows(canvas, f):
@@ -336,7 +364,8 @@ def paint_brows(canvas, f):
     for inner, outer, count in (((0.08, -0.36), (0.72, -0.4), 44), ((-0.4, -0.34), (-0.9, -0.33), 32)):
         ix, iy = inner
         ox, oy = outer
-        mid = ((ix + ox) / 2, (iy + oy) / 2 - 0.06 - 0.02 * p.brow)
+        oy -= p.brow_arch * 0.12
+        mid = ((ix + ox) / 2, (iy + oy) / 2 - 0.06 - 0.02 * p.brow - 0.03 * p.brow_arch)
         a = f.face(ix, iy - lift, mid[0], mid[1], ox, oy + lift * 0.3)
         thick = 0.085 * weight
         b = f.face(ix, iy - lift + thick, mid[0], mid[1] + thick * 1.1, ox, oy + lift * 0.3 + thick * 0.4)
@@ -346,10 +375,13 @@ def paint_brows(canvas, f):
 def paint_mouth(canvas, f, nose_tip):
     p = f.p
     y = nose_tip + 0.45
-    curve = p.smile * 0.06
-    line = f.face(-0.62, y - curve, -0.42, y, -0.28, y + 0.02, -0.12, y, 0.12, y - curve * 1.2)
-    upper = f.face(-0.58, y - curve, -0.42, y - 0.07, -0.32, y - 0.05, -0.22, y - 0.07, 0.1, y - curve * 1.2)
-    lower = f.face(0.1, y - curve * 1.2, -0.15, y + 0.12, -0.35, y + 0.13, -0.58, y - curve)
+    curve = p.smile * 0.07
+    full = 1.25 if p.sex == "woman" else 1.0
+    far, near = -0.28 - 0.36 * p.mouth, -0.28 + 0.42 * p.mouth
+    line = f.face(far, y - curve, -0.42, y, -0.28, y + 0.02, -0.12, y, near, y - curve * 1.2)
+    upper = f.face(far + 0.04, y - curve, -0.42, y - 0.07 * full, -0.32, y - 0.05, -0.22, y - 0.07 * full, near - 0.02,
+                   y - curve * 1.2)
+    lower = f.face(near - 0.02, y - curve * 1.2, -0.15, y + 0.13 * full, -0.35, y + 0.14 * full, far + 0.04, y - curve)
     lips = canvas.mask().polygon(np.r_[brush.spline(upper), brush.spline(lower)]).alpha
     canvas.put(lips * (0.8 if p.sex == "woman" else 0.55), p.lips)
     canvas.lines([line], 2.2, peak=0.5)
@@ -430,7 +462,7 @@ def paint_hair_behind(canvas, f, hair):
     p = f.p
     if p.sex == "woman" and p.headwear in ("bun", "band"):
         # The hair drawn back behind the ear to the nape.
-        canvas.shape([f.face(0.95, -1.3, 1.45, -1.0, 1.55, -0.1, 1.35, 0.55), f.face(1.35, 0.55, 1.05, 0.4, 1.0, -0.5)],
+        canvas.shape([f.face(0.95, -1.3, 1.4, -1.0, 1.45, -0.3, 1.28, 0.2), f.face(1.28, 0.2, 1.05, 0.1, 1.0, -0.5)],
                      hair, 2, 0.05, 0.2)
     if p.headwear == "fur_hat":
         for x0 in (1.05, -0.95):
@@ -461,6 +493,13 @@ def hair_cap(canvas, f, hair, line=3.0):
 
 
 def paint_headwear(canvas, f, hair):
+    paint_headgear(canvas, f, hair)
+    if f.p.loose_strands:
+        canvas.hair(f.face(-0.2, -1.15, -0.35, -0.8, -0.5, -0.45).ravel(), f.face(0.1, -1.15, 0.0, -0.8, -0.15, -0.5).ravel(),
+                    f.p.loose_strands, 0.8, hair, 0.8, jitter=1.5, shortest=0.5)
+
+
+def paint_headgear(canvas, f, hair):
     p = f.p
     kind = p.headwear
     colour = p.headwear_colour

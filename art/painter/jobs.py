@@ -18,7 +18,7 @@ def portrait(person, size, view, hand_y):
 def _table():
     table = {}
     for name, person in cast.GUIDES.items():
-        table[name] = (portrait, person, GUIDE_SIZE, GUIDE_VIEW, 5.2)
+        table[name] = (portrait, person, GUIDE_SIZE, GUIDE_VIEW, 4.5)
     for name, person in {**cast.CHARACTERS, **cast.STAND_INS, **cast.ORDINARY}.items():
         table[name] = (portrait, person, CARD_SIZE, CARD_VIEW, 4.0)
     for name, paint_scene in scenes.SCENES.items():

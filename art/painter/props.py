@@ -15,26 +15,31 @@ IRON = (96, 98, 100)
 BAMBOO = (186, 170, 112)
 
 
-def sleeve(canvas, f, x, y, lean=0.0):
-    """A forearm raised from the side of the body, its sleeve hiding the hand that holds the prop at (x, y)."""
+def sleeve(canvas, f, x, y):
+    """A forearm raised from the side of the body, its wide sleeve hiding the hand that holds the prop at (x, y).
+
+    The sleeve's mouth faces us and its slack hangs below the wrist, as a wide hemp sleeve does.
+    """
     colour = f.p.robe
     side = 1 if x > 0 else -1
-    elbow = np.array([side * 2.5 * f.p.build, y + 2.3])
+    elbow = np.array([side * (abs(x) + 1.1) * f.p.build, y + 1.5])
     wrist = np.array([x, y])
     d = (wrist - elbow) / np.linalg.norm(wrist - elbow)
-    n = np.array([-d[1], d[0]])
-    w0, w1 = 0.75, 0.62
+    n = np.array([-d[1], d[0]]) * side
+    w0, w1 = 0.72, 0.6
+    hang = wrist + np.array([side * 0.25, 1.3])
     arm = canvas.shape(
         [f.at(*(elbow + n * w0), *((elbow + wrist) / 2 + n * (w0 + w1) / 2 * 1.05), *(wrist + n * w1)),
          f.at(*(wrist + n * w1), *(wrist + d * 0.18), *(wrist - n * w1)),
-         f.at(*(wrist - n * w1), *((elbow + wrist) / 2 - n * (w0 + w1) / 2), *(elbow - n * w0)),
+         f.at(*(wrist - n * w1), *(wrist - n * w1 * 1.3 + [0, 0.6]), *hang),
+         f.at(*hang, *((hang + elbow) / 2 + [0, 0.35]), *(elbow - n * w0)),
          f.at(*(elbow - n * w0), *(elbow + n * w0))],
         colour, 3.0, 0.08, 0.5,
     )
-    canvas.wash([f.at(*(elbow + n * 0.3), *((elbow + wrist) / 2 - n * 0.2), *(wrist - n * 0.3))], 16, arm,
-                darker(colour, 0.88), 0.6, 5)
-    canvas.lines([f.at(*(elbow + n * 0.2 + d * 0.5), *((elbow + wrist) / 2 + n * 0.1)),
-                  f.at(*(wrist - d * 0.5 + n * 0.35), *(wrist - d * 0.35 - n * 0.3))], 2.0)
+    canvas.wash([f.at(*(elbow + n * 0.3), *((elbow + wrist) / 2 - n * 0.2), *(wrist - n * 0.3)),
+                 f.at(*(wrist - n * 0.4 + [0, 0.3]), *(hang + [-side * 0.2, -0.2]))], 16, arm, darker(colour, 0.86), 0.6, 5)
+    canvas.lines([f.at(*(wrist - n * 0.2 + [0, 0.35]), *(wrist - n * 0.1 + [side * 0.1, 0.9]), *(hang + [-side * 0.15, -0.05])),
+                  f.at(*((elbow + wrist) / 2 + n * 0.2), *((elbow + wrist) / 2 + n * 0.05 + [0, 0.4]))], 2.2)
     mouth = f.at(*(wrist + n * w1 * 0.85), *(wrist + d * 0.22), *(wrist - n * w1 * 0.85), *(wrist - d * 0.05),
                  *(wrist + n * w1 * 0.85))
     canvas.put(canvas.mask().outline([mouth]).alpha * 0.85, darker(colour, 0.45))

@@ -47,6 +47,7 @@ def wall():
     sc.figure(s, 520, 520, 110, "spear", 1, cloth=0.3)
     ramp = s.mask().polygon([(1560, 660), (1700, 760), (1760, 780), (1580, 700)]).alpha
     s.add(ramp * 0.35, OCHRE)
+    sc.bank(s, 930, 0.8, -0.04)
     sc.corner_rocks(s, 1, 760, 680)
     sc.pine(s, 1700, 860, 560, lean=-0.25)
     sc.grass(s, 0, 1920, 820, 1060, 200, 0.6)
@@ -94,6 +95,7 @@ def gate():
     s.add(s.warp(path, 1.2) * 0.3 * (1 + 0.35 * s.dry).clip(0), OCHRE)
     for x, y, h, facing in ((1060, 850, 150, -1), (1130, 930, 170, -1), (1000, 1000, 190, 1)):
         sc.figure(s, x, y, h, "walk", facing, cloth=0.35)
+    sc.bank(s, 960, 0.8, 0.0, 80)
     sc.corner_rocks(s, -1, 740, 640)
     sc.corner_rocks(s, 1, 800, 560)
     sc.pine(s, 160, 800, 560, lean=0.2)
@@ -139,6 +141,7 @@ def council():
         sc.figure(s, x, y, 140, "sit", facing, cloth=0.35)
     sc.figure(s, 1080, 860, 170, "point", -1, cloth=0.35)
     sc.figure(s, 480, 860, 172, "stand", 1, cloth=0.3)
+    sc.bank(s, 950, 0.8, 0.02)
     sc.corner_rocks(s, -1, 840, 520, 1.7)
     sc.corner_rocks(s, 1, 860, 540, 1.7)
     sc.pine(s, 1800, 900, 480, lean=-0.2)
@@ -174,6 +177,7 @@ def hunting():
     deer(s, 1320, 800, 130, -1)
     sc.figure(s, 700, 880, 170, "bow", 1, cloth=0.35)
     sc.figure(s, 540, 900, 160, "spear", 1, cloth=0.3)
+    sc.bank(s, 960, 0.85, 0.05)
     sc.corner_rocks(s, -1, 760, 640)
     sc.pine(s, 150, 820, 640, lean=0.3)
     sc.grass(s, 0, 1920, 760, 1060, 320, 0.65)
@@ -255,6 +259,7 @@ def workshop():
     sc.figure(s, 1200, 960, 166, "chop", 1, cloth=0.35)
     sc.figure(s, 1640, 860, 140, "carry", -1, cloth=0.35)
     sc.figure(s, 1420, 480, 110, "ram", 1, cloth=0.3)
+    sc.bank(s, 1040, 0.8, -0.02, 80)
     sc.corner_rocks(s, 1, 820, 520, 1.7)
     sc.grass(s, 0, 1920, 860, 1060, 160, 0.55)
     return s.finish()
@@ -313,77 +318,97 @@ def frame(s, x, y, w, h):
 
 
 def stockade_on_ridge(s, x, y, scale=1.0, ink=1.0, burning=False):
-    """The whole stockade seen from afar: palings round a knot of thatched roofs, high on a crag."""
+    """The whole stockade seen from afar: palings round a knot of thatched roofs, high on a fractured crag."""
     w = 420 * scale
-    sc.crag(s, [(x - w * 1.5, y + 330 * scale), (x - w * 1.0, y + 120 * scale), (x - w * 0.75, y + 30 * scale),
-                (x - w * 0.45, y + 4 * scale), (x + w * 0.2, y), (x + w * 0.55, y + 10 * scale), (x + w * 0.85, y + 80 * scale),
-                (x + w * 1.15, y + 150 * scale), (x + w * 1.6, y + 360 * scale)], y + 480 * scale, ink=0.85 * ink,
-            fall=330 * scale, dots=0.8)
-    for k, (dx, dy, ww) in enumerate(((-0.3, -4, 90), (0.05, -14, 110), (0.35, -2, 80), (-0.05, 12, 70), (0.22, 14, 64))):
-        sc.hut(s, x + dx * w, y + dy * scale, ww * scale, 26 * scale, ink=ink, smoke=(k == 1 and not burning))
-    broken = ((0.35, 0.5),) if burning else ()
-    sc.palisade(s, x - w * 0.62, y + 22 * scale, x + w * 0.72, y + 26 * scale, 34 * scale, ink=ink, spacing=9 * scale,
+    outline = sc.jagged([(x - w * 1.4, y + 420 * scale), (x - w * 1.05, y + 180 * scale), (x - w * 0.8, y + 40 * scale),
+                         (x - w * 0.6, y + 6 * scale), (x + w * 0.6, y + 6 * scale), (x + w * 0.85, y + 60 * scale),
+                         (x + w * 1.1, y + 210 * scale), (x + w * 1.5, y + 440 * scale)], 3, 16 * scale)
+    outline[4:-4, 1] = np.where(np.abs(outline[4:-4, 0] - x) < w * 0.6, y + 6 * scale, outline[4:-4, 1])
+    sc.crag(s, outline, y + 520 * scale, ink=1.0 * ink, fall=420 * scale, dots=1.2)
+    sc.earth_wall(s, x - w * 0.62, y + 14 * scale, x + w * 0.62, y + 14 * scale, 22 * scale, 8 * scale, ink)
+    for k, (dx, dy, ww) in enumerate(((-0.4, -30, 120), (-0.02, -46, 150), (0.36, -28, 120), (-0.2, -14, 100),
+                                      (0.18, -12, 96))):
+        sc.hut(s, x + dx * w, y + dy * scale, ww * scale, 44 * scale, ink=ink, smoke=(k == 1 and not burning))
+    flag_x = x + w * 0.5
+    pole = s.mask().stroke([(flag_x, y), (flag_x, y - 150 * scale)], 3 * scale, tip=0.7).alpha
+    s.add(pole * 1.6 * ink)
+    cloth = s.mask().stroke([(flag_x, y - 140 * scale), (flag_x - 20 * scale, y - 144 * scale), (flag_x - 44 * scale, y - 134 * scale),
+                             (flag_x - 70 * scale, y - 140 * scale)], 18 * scale, peak=0.02).alpha
+    s.hide(cloth)
+    s.add(cloth * (0.5 if burning else 1.2), sc.RED)
+    broken = ((0.35, 0.55),) if burning else ()
+    sc.palisade(s, x - w * 0.62, y - 6 * scale, x + w * 0.62, y - 6 * scale, 34 * scale, ink=ink, spacing=10 * scale,
                 broken=broken)
 
 
 def backdrop():
-    """Behind the main page: mostly paper, the ranges faint, the stockade small on its ridge at the left."""
+    """Behind the main page: mostly paper, the ranges faint, the stockade small on its crag at the left."""
     s = Scroll(SCALE)
-    sc.sky(s, 480, 0.2)
-    sc.far_range(s, [(200, 380, 200), (700, 340, 200), (1250, 300, 220), (1800, 360, 200)], 520, 0.16, 90)
-    sc.far_range(s, [(0, 470, 220), (500, 430, 180), (1100, 460, 200), (1700, 420, 200)], 600, 0.22, 110)
+    sc.sky(s, 480, 0.16)
+    sc.far_range(s, [(200, 380, 200), (700, 340, 200), (1250, 300, 220), (1800, 360, 200)], 520, 0.15, 90)
+    sc.far_range(s, [(0, 470, 220), (500, 430, 180), (1100, 460, 200), (1700, 420, 200)], 600, 0.2, 110)
     s.mist(600, 60, 0.7)
-    stockade_on_ridge(s, 330, 760, 0.85, 0.85)
-    s.mist(900, 90, 0.7)
+    sc.peak(s, 90, 560, 130, 900, ink=0.6, fall=260, tint=0.1)
+    sc.peak(s, 640, 640, 110, 920, ink=0.55, fall=240, tint=0.1)
+    stockade_on_ridge(s, 330, 640, 0.7, 0.85)
+    s.mist(880, 90, 0.75)
     sc.flock(s, [(1400, 240, 9), (1440, 220, 8), (1470, 250, 7), (1505, 215, 6)])
-    return s.finish(vignette=0.22)
+    return s.finish(vignette=0.2)
 
 
 def victory():
     """After the last raid: a clear dawn, the sun up, the stockade's smoke rising straight."""
     s = Scroll(SCALE)
-    sc.sky(s, 520, 0.12, glow=(1200, 420, 800, 260, 0.28))
-    sc.sun(s, 1200, 330, 70, 0.55)
+    sc.sky(s, 520, 0.1, glow=(1250, 420, 800, 260, 0.28))
+    sc.sun(s, 1250, 320, 70, 0.55)
     sc.far_range(s, [(200, 400, 200), (700, 360, 200), (1250, 380, 220), (1800, 340, 200)], 540, 0.12, 90)
-    sc.far_range(s, [(0, 480, 220), (600, 450, 180), (1100, 480, 200), (1700, 440, 200)], 620, 0.18, 110)
+    sc.far_range(s, [(0, 480, 220), (600, 450, 180), (1100, 480, 200), (1700, 440, 200)], 620, 0.17, 110)
     s.mist(620, 60, 0.75)
-    stockade_on_ridge(s, 520, 760, 1.0, 0.8)
+    sc.peak(s, 1650, 560, 150, 920, ink=0.5, fall=260, tint=0.12)
+    stockade_on_ridge(s, 560, 660, 0.9, 0.8)
     sc.flock(s, [(1380, 250, 10), (1420, 230, 9), (1460, 262, 8), (1500, 222, 7), (1530, 245, 6)])
     s.mist(930, 100, 0.75)
-    return s.finish(warmth=1.0, vignette=0.16)
+    return s.finish(warmth=1.0, vignette=0.14)
 
 
 def fall():
-    """The fall: the stockade burning on its ridge at night, palings down, smoke rolling into a dark sky."""
+    """The fall: the stockade burning on its crag at night, palings down, smoke rolling into a dark sky."""
     s = Scroll(SCALE)
-    sc.sky(s, 700, 0.75)
-    sc.far_range(s, [(200, 420, 200), (800, 380, 200), (1400, 420, 220)], 600, 0.35, 90)
-    s.mist(620, 50, 0.5)
-    stockade_on_ridge(s, 760, 700, 1.25, 1.0, burning=True)
-    for x, y, size in ((560, 690, 60), (700, 672, 80), (840, 680, 70), (980, 686, 54), (640, 650, 40)):
+    sc.sky(s, 800, 0.9)
+    sc.far_range(s, [(200, 430, 200), (800, 380, 200), (1400, 420, 220)], 600, 0.4, 90)
+    s.mist(620, 50, 0.45)
+    glow = np.exp(-(((s.X - 760) / 620) ** 2) - ((s.Y - 600) / 260) ** 2)
+    s.add(glow * 0.5 * (1 + 0.2 * s.fog), sc.FIRE)
+    stockade_on_ridge(s, 760, 620, 1.2, 1.0, burning=True)
+    for x, y, size in ((470, 598, 70), (620, 560, 96), (780, 570, 80), (930, 590, 70), (1050, 600, 56), (700, 600, 50)):
         sc.fire(s, x, y, size)
     m = s.mask()
-    for k in range(7):
-        x0 = 600 + k * 70
-        m.stroke([(x0, 650), (x0 + 160, 450), (x0 + 420, 300), (x0 + 800, 160), (x0 + 1200, 40)], uniform(60, 120), 0.6,
+    for k in range(8):
+        x0 = 480 + k * 80
+        m.stroke([(x0, 560), (x0 + 160, 400), (x0 + 420, 260), (x0 + 800, 140), (x0 + 1250, 20)], uniform(60, 130), 0.6,
                  peak=0.8)
     smoke = s.soften(s.warp(m.alpha, 6), 14)
     s.hide(smoke * 0.3)
-    s.add(smoke * 0.9 * (1 + 0.3 * s.fog), INK)
+    s.add(smoke * 1.0 * (1 + 0.3 * s.fog), INK)
+    embers = s.mask()
+    for _ in range(70):
+        ex, ey = uniform(450, 1300), uniform(150, 560)
+        embers.ellipse(ex, ey, uniform(1.5, 3.5), uniform(1.5, 3.5))
+    s.add(embers.alpha * 1.2, sc.FIRE)
+    sc.corner_rocks(s, -1, 800, 700, 2.2)
     fallen(s)
-    s.mist(940, 90, 0.45)
-    return s.finish(dark_corner=(1700, 120, 700, 1.6), vignette=0.5)
+    return s.finish(dark_corner=(1700, 120, 700, 1.6), vignette=0.55)
 
 
 def fallen(s):
-    """A broken paling and a dropped banner in the foreground."""
+    """A broken paling and a dropped banner on the near rocks."""
     m = s.mask()
-    m.stroke([(200, 980), (520, 900)], 18, tip=0.8)
-    m.stroke([(340, 1000), (420, 860)], 14, tip=0.8)
+    m.stroke([(120, 900), (470, 850)], 18, tip=0.8)
+    m.stroke([(300, 930), (380, 780)], 14, tip=0.8)
     a = s.warp(m.alpha, 0.5)
     s.hide(a)
-    s.add(a * 1.2)
-    flag = s.mask().stroke([(420, 860), (470, 880), (520, 870), (560, 900)], 26, peak=0.05).alpha
+    s.add(a * 1.4)
+    flag = s.mask().stroke([(380, 780), (430, 800), (480, 790), (520, 820)], 26, peak=0.05).alpha
     s.hide(flag)
     s.add(flag * 1.1, sc.RED)
 

@@ -400,13 +400,22 @@ def smoke_column(s, x, y, height, ink=0.35, drift=60.0):
 def fire(s, x, y, size, ink=1.0):
     """Flames in the one warm accent the scroll allows."""
     m = s.mask()
-    for _ in range(14):
-        h = size * uniform(0.5, 1.3)
-        m.stroke([(x + uniform(-size * 0.4, size * 0.4), y), (x + uniform(-size * 0.3, size * 0.3), y - h * 0.5),
-                  (x + uniform(-size * 0.2, size * 0.2), y - h)], size * uniform(0.18, 0.32), 0.7, peak=0.3)
-    a = s.soften(s.warp(m.alpha, 1), 1.2)
+    for _ in range(18):
+        h = size * uniform(0.5, 1.4)
+        lean = uniform(-0.35, 0.35) * size
+        base = x + uniform(-size * 0.45, size * 0.45)
+        m.stroke([(base, y), (base + lean * 0.3 + uniform(-6, 6), y - h * 0.4), (base + lean * 0.8, y - h * 0.75),
+                  (base + lean, y - h)], size * uniform(0.14, 0.28), 0.7, peak=0.25, jitter=0.3)
+    core = s.mask()
+    for _ in range(8):
+        h = size * uniform(0.3, 0.8)
+        lean = uniform(-0.25, 0.25) * size
+        core.stroke([(x + uniform(-size * 0.25, size * 0.25), y), (x + lean * 0.5, y - h * 0.5), (x + lean, y - h)],
+                    size * uniform(0.12, 0.2), 0.8, peak=0.3)
+    a = s.soften(s.warp(m.alpha, 1.5), 1.2)
+    c = s.soften(s.warp(core.alpha, 1.0), 1.0) * a
     s.hide(a * 0.9)
-    s.add(a * 1.1 * ink, FIRE)
+    s.add(a * (1.1 - 0.7 * c) * ink, FIRE)
     glow = np.exp(-(((s.X - x) / (size * 2.2)) ** 2) - ((s.Y - y + size * 0.4) / (size * 1.6)) ** 2)
     s.add(glow * 0.18 * ink, FIRE)
 
@@ -570,3 +579,41 @@ def corner_rocks(s, side, top=760, reach=520, ink=1.8):
         outline = [(s.W - reach, top + 400), (s.W - reach * 0.7, top + 160), (s.W - reach * 0.45, top + 70),
                    (s.W - reach * 0.2, top + 15), (s.W + 60, top)]
     return crag(s, outline, s.H + 40, ink=ink, dots=2)
+
+
+def bank(s, y, ink=0.9, lean=0.0, tufts=120):
+    """A nearer step of earth: a rim with grass on it, shaded below, so flat ground reads as lying in depth."""
+    x = np.linspace(-60, s.W + 60, 9)
+    points = np.c_[x, y + lean * (x - s.W / 2) + brush.wobble(9, 2, 2) * 14]
+    edge = ground(s, points, ink, strokes=0.6)
+    m = s.mask()
+    for _ in range(tufts):
+        x0 = uniform(-40, s.W + 40)
+        y0 = np.interp(x0, edge[:, 0], edge[:, 1])
+        for _ in range(int(brush.rng.integers(3, 8))):
+            h = uniform(10, 34)
+            m.stroke([(x0, y0 + 2), (x0 + uniform(-10, 10), y0 - h)], uniform(1.2, 2.6), uniform(0.5, 1), peak=0.05)
+    s.add(m.alpha * ink * 1.2)
+    stones = s.mask()
+    for _ in range(tufts // 6):
+        x0 = uniform(0, s.W)
+        y0 = np.interp(x0, edge[:, 0], edge[:, 1]) + uniform(6, 60)
+        r = uniform(6, 18)
+        stones.ellipse(x0, y0, r, r * 0.55, 1, uniform(-0.3, 0.3))
+    a = stones.alpha
+    s.hide(a * 0.8)
+    s.add((a * 0.35 + np.clip(a - s.soften(a, 1.5), 0, 1) * 1.2) * ink)
+    return edge
+
+
+def jagged(points, steps=3, size=18.0):
+    """Breaks a smooth outline into angular steps, the way rock fractures."""
+    points = np.asarray(points, float)
+    out = [points[0]]
+    for a, b in zip(points[:-1], points[1:]):
+        for k in range(1, steps + 1):
+            t = k / (steps + 1)
+            q = a + (b - a) * t
+            out.append(q + [uniform(-size, size) * 0.6, uniform(-size, size)])
+        out.append(b)
+    return np.array(out)
