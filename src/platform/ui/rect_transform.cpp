@@ -68,10 +68,14 @@ Affine RectTransform::ToParent() const {
   return Affine::Translate(reference + anchoredPosition + positionOffset.Sum()) * turn;
 }
 
+// Canvas space ends at the root canvas, whatever lies above it.
 Affine RectTransform::ToCanvas() const {
   Affine map = ToParent();
-  for (const RectTransform* at = ParentRect(); at; at = at->ParentRect())
+  for (const RectTransform* at = this; !DrivingCanvas(*at);) {
+    at = at->ParentRect();
+    if (!at) break;
     map = at->ToParent() * map;
+  }
   return map;
 }
 

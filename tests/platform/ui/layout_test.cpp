@@ -68,6 +68,17 @@ TEST(RectTransform, ScaleAndRotationTurnAboutThePivot) {
   EXPECT_FALSE(rect.Contains({800 + 190, 450 + 40}));
 }
 
+TEST(RectTransform, CanvasSpaceEndsAtTheRootCanvas) {
+  UiFixture ui;
+  GameObject& app = ui.scene.CreateObject("App");
+  auto& appRect = app.AddComponent<RectTransform>();
+  appRect.anchoredPosition = {500, 500};
+  appRect.scale = {3, 3};
+  ui.canvas.SetParent(&app);
+  auto& rect = Must(ui.Node(ui.canvas, "Panel", 0, 0, 0.5f, 0.5f).GetComponent<RectTransform>());
+  EXPECT_EQ(rect.ToCanvas().Apply({0, 0}), (Vec2{400, 225}));
+}
+
 TEST(RectTransform, SetSizeKeepsAnchorsAndPosition) {
   UiFixture ui;
   auto& rect = *ui.Node(ui.canvas, "Body", 0, 1, 1, 1).GetComponent<RectTransform>();
