@@ -11,6 +11,10 @@ namespace Tollvane {
 namespace {
 
 constexpr Color kBlack{0, 0, 0, 1};
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+// Hosts that are alive: SDL and its picture decoders stop with the last of them, so that a test may keep two.
+int gLiveHosts = 0;
 
 std::unique_ptr<TextEngine> OpenSystemFonts() {
   try {
@@ -35,25 +39,29 @@ SdlFrames::SdlFrames(const std::string& videoDriver) {
   if (!videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDriver.c_str());
   // A click that brings the window forward is also a click on what lies under the pointer.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
     throw Error(ErrorKind::Unsupported, std::string("No display to open the game's window on (") + SDL_GetError() +
                                             "). The game needs a desktop to show its window on.");
   }
   // Without a display SDL falls back to drivers that show nothing; a window there would run unseen for ever.
   const std::string chosen = SDL_GetCurrentVideoDriver();
   if (videoDriver.empty() && (chosen == "offscreen" || chosen == "dummy" || chosen == "evdev")) {
-    SDL_Quit();
+    SDL_QuitSubSystem(kSubsystems);
     throw Error(ErrorKind::Unsupported,
                 "No display to open the game's window on. The game needs a desktop to show its window on.");
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP | IMG_INIT_JPG);
+  ++gLiveHosts;
   text_ = OpenSystemFonts();
 }
 
 SdlFrames::~SdlFrames() {
   painter_.reset();
-  IMG_Quit();
-  SDL_Quit();
+  SDL_QuitSubSystem(kSubsystems);
+  if (--gLiveHosts == 0) {
+    IMG_Quit();
+    SDL_Quit();
+  }
 }
 
 void SdlFrames::Attach(SDL_Renderer& renderer) {

@@ -68,6 +68,18 @@ TEST_F(HeadlessHostTest, BackAndWheelReachTheClient) {
   EXPECT_EQ(client.wheel, (std::vector<float>{-2}));
 }
 
+TEST_F(HeadlessHostTest, AnotherHostThatComesAndGoesLeavesThisOneWorking) {
+  {
+    HeadlessHost other(8, 8);
+    DrawingClient idle;
+    other.Start(idle);
+    other.Tap({1, 1});
+    EXPECT_EQ(idle.pointers.size(), 2u);
+  }
+  host.Tap({80, 50});
+  EXPECT_EQ(client.clicks, 1);
+}
+
 TEST_F(HeadlessHostTest, AFrameIsWrittenAsAPngOfTheDrawableSize) {
   client.draw = [](Painter& painter) { painter.Fill(At({0, 0, 80, 100}), {1, 0.5f, 0, 1}); };
   const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "frame.png";
