@@ -157,10 +157,12 @@ float AlignShare(TextAlignY align) {
   return align == TextAlignY::Top ? 0.0f : align == TextAlignY::Middle ? 0.5f : 1.0f;
 }
 
-/// The device size to set the text at: the style's, or with auto-size the largest whole pixel size between the
-/// bounds whose lines fit the box, the smallest when none does.
+/// The device size to set the text at: the style's to a quarter pixel, or with auto-size the largest whole pixel size
+/// between the bounds whose lines fit the box, the smallest when none does.
 PixelSize64 ChooseSize(const TextStyle& style, float scale, const std::function<bool(PixelSize64)>& fits) {
-  if (!style.autoSize) return std::max(64, static_cast<int>(std::lround(style.size * scale * 64)));
+  // Quarter pixels: a text whose scale is tweened (a pulse, a punch) passes through a few sizes that the glyph
+  // cache keeps, not a new one every frame.
+  if (!style.autoSize) return std::max(64, static_cast<int>(std::lround(style.size * scale * 4)) * 16);
   const int smallest = std::max(1, static_cast<int>(std::ceil(style.autoSizeMin * scale - kFitSlack)));
   const int largest = static_cast<int>(std::floor(style.autoSizeMax * scale + kFitSlack));
   int low = smallest;

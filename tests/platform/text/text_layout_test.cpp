@@ -185,6 +185,9 @@ TEST_F(TextLayoutTest, MeasuredAtTheDeviceResolution) {
   const TextLayout one = engine->Layout("一二三", kStyle, 1000, 100, 1);
   const TextLayout three = engine->Layout("一二三", kStyle, 1000, 100, 3);
   EXPECT_EQ(three.DeviceSize(), 60 * 64);
+  // A scale that moves a little at a time lands on quarter pixels.
+  EXPECT_EQ(engine->Layout("一", kStyle, 100, 100, 1.013f).DeviceSize(), 20 * 64 + 16);
+  EXPECT_EQ(engine->Layout("一", kStyle, 100, 100, 1.006f).DeviceSize(), 20 * 64);
   EXPECT_FLOAT_EQ(three.Size(), 20);
   // Advances are whole device pixels at each resolution, so the two agree to within a pixel.
   EXPECT_NEAR(three.Lines()[0].width, one.Lines()[0].width, 1);
