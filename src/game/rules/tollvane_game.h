@@ -221,6 +221,8 @@ class TollvaneGame {
   static std::string ExtractImpactPhrase(std::string_view text);
 
  private:
+  friend class RulesProbe;  ///< the tests' way to one private step of the night at a time
+
   // Steps shared between the topics; each is defined in the file of the topic that owns it.
 
   // game.cpp
