@@ -35,7 +35,9 @@ bool Pending(Table& table, std::string_view id) {
 // draw from 0.0616 to 0.1276 is the missing outcome.
 TEST(FirstNightTest, ANewNameIsPutOnTheRollCallAndComesBackLate) {
   Table table;
-  table.StartDay(1, static_cast<std::uint32_t>(SeedWithFirstDraw(0.0616, 0.1276)), table.Copy());
+  GameState state = table.Copy();
+  state.externalFactions.clear();
+  table.StartDay(1, SeedWithFirstDraw(0.0616, 0.1276), state);
   const MetricState before = table.State().metrics;
   RulesProbe::FirstNight(table.Game());
 
@@ -97,6 +99,7 @@ TEST(FirstNightTest, AThreatOfSixKillsTheNameInARaidWithoutADraw) {
 TEST(FirstNightTest, TheGuardedNameNearlyDiesInstead) {
   Table table;
   GameState state = table.Copy();
+  state.externalFactions.clear();
   state.ordinaryNotables = {Notable("ordinary.guarded", "小麦", 0, 0)};
   state.protectedOrdinaryId = "ordinary.guarded";
   state.protectedOrdinaryUntilDay = 1;

@@ -47,11 +47,6 @@ TollvaneDesignDatabase MakeDatabase() {
   return TollvaneDesignDatabase::FromConfig(std::move(config), "rules fixture");
 }
 
-int MemoryPreferences::GetInt(std::string_view key, int fallback) {
-  const auto found = values.find(std::string(key));
-  return found != values.end() ? found->second : fallback;
-}
-
 Table::Table(int seed)
     : database_(MakeDatabase()), game_(std::make_unique<TollvaneGame>(database_, seed, &preferences_)) {}
 

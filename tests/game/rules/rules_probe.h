@@ -1,14 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/random.h"
 #include "data/design_database.h"
 #include "game/rules/rule_preferences.h"
 #include "game/rules/tollvane_game.h"
+#include "rules_test_support.h"
 
 namespace Tollvane {
 
@@ -42,18 +43,6 @@ namespace RulesFixture {
 /// one-choice judgement for every id that the incidents, the strongmen and the red key offer.
 TollvaneDesignDatabase MakeDatabase();
 
-/// Preferences kept in a map, as on a device.
-class MemoryPreferences final : public RulePreferences {
- public:
-  int GetInt(std::string_view key, int fallback) override;
-  void SetInt(std::string_view key, int value) override { values[std::string(key)] = value; }
-  void DeleteKey(std::string_view key) override { values.erase(std::string(key)); }
-  void Flush() override { ++flushes; }
-
-  std::unordered_map<std::string, int> values;
-  int flushes = 0;
-};
-
 /// A game over the data above; its state is then put to work by `StartDay`.
 class Table {
  public:
@@ -61,7 +50,7 @@ class Table {
 
   TollvaneGame& Game() { return *game_; }
   GameState& State() { return game_->MutableState(); }
-  MemoryPreferences& Preferences() { return preferences_; }
+  RulesTest::MemoryPreferences& Preferences() { return preferences_; }
 
   /// Loads a copy of the state as it stands on the morning of `day` with the gate cleared, nothing pending,
   /// slot 0, the run's seed `seed`: the generator then starts at that seed's first draw.
@@ -77,7 +66,7 @@ class Table {
 
  private:
   TollvaneDesignDatabase database_;
-  MemoryPreferences preferences_;
+  RulesTest::MemoryPreferences preferences_;
   std::unique_ptr<TollvaneGame> game_;
 };
 
