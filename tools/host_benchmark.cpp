@@ -27,7 +27,9 @@ class PageClient final : public FrameClient {
     TextPaint paint;
     paint.color = {0.24f, 0.12f, 0.04f, 1};
     for (int i = 0; i < 8; ++i)
-      painter.DrawText(layout_, {40, 40.0f + 100.0f * static_cast<float>(i)}, paint, -1);
+      painter.DrawText(
+          layout_, {.rect = {40, 40.0f + 100.0f * static_cast<float>(i), 680, 200}, .degreesClockwise = 0, .pivot = {}},
+          paint, -1);
   }
 
  private:

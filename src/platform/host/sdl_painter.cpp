@@ -174,13 +174,27 @@ struct SdlPainter::State {
     }
   }
 
-  void DrawQuads(const std::vector<GlyphQuad>& quads, Color color) {
+  void DrawQuads(const std::vector<GlyphQuad>& quads, Color color, const Placement& where) {
     for (const GlyphQuad& quad : quads) {
       SDL_Texture* page = pages[static_cast<std::size_t>(quad.page)];
       SDL_SetTextureColorMod(page, Byte(color.r), Byte(color.g), Byte(color.b));
       SDL_SetTextureAlphaMod(page, Byte(color.a));
-      SDL_RenderCopyF(&renderer, page, &quad.source, &quad.target);
+      if (where.degreesClockwise == 0) {
+        SDL_RenderCopyF(&renderer, page, &quad.source, &quad.target);
+        continue;
+      }
+      // Every glyph turns about the box's pivot, so the line turns as one piece.
+      const SDL_FPoint centre{where.pivot.x - quad.target.x, where.pivot.y - quad.target.y};
+      SDL_RenderCopyExF(&renderer, page, &quad.source, &quad.target, where.degreesClockwise, &centre, SDL_FLIP_NONE);
     }
+  }
+
+  /// Glyphs are sampled texel for pixel; a turned text is smoothed instead. What was drawn before is sent first,
+  /// so that the change reaches only what follows.
+  void FilterPages(SDL_ScaleMode scaling) {
+    SDL_RenderFlush(&renderer);
+    for (SDL_Texture* page : pages)
+      SDL_SetTextureScaleMode(page, scaling);
   }
 };
 
@@ -257,7 +271,7 @@ void SdlPainter::DrawTexture(const Texture& texture, const Rect& source, const P
   state_->Copy(ours->Handle(), SourcePixels(source), where, tint);
 }
 
-void SdlPainter::DrawText(const TextLayout& layout, Vec2 origin, const TextPaint& paint, int visibleCount) {
+void SdlPainter::DrawText(const TextLayout& layout, const Placement& where, const TextPaint& paint, int visibleCount) {
   if (state_->glyphs == nullptr || state_->ClippedAway() || paint.color.a <= 0) return;
   const int outline64 = OutlineOf(paint, layout.Scale());
   std::vector<GlyphQuad> outlines;
@@ -266,13 +280,17 @@ void SdlPainter::DrawText(const TextLayout& layout, Vec2 origin, const TextPaint
   // them again in the fresh cache.
   for (int generation = -1; generation != state_->glyphs->Generation();) {
     generation = state_->glyphs->Generation();
+    const Vec2 origin{where.rect.x, where.rect.y};
     if (outline64 > 0) outlines = state_->Quads(layout, origin, visibleCount, outline64);
     fills = state_->Quads(layout, origin, visibleCount, 0);
   }
   state_->UploadPages();
+  const bool turned = where.degreesClockwise != 0;
+  if (turned) state_->FilterPages(SDL_ScaleModeLinear);
   // Outlines first, all of them, so that no stroke lies over the neighbouring glyph's fill.
-  state_->DrawQuads(outlines, paint.outlineColor);
-  state_->DrawQuads(fills, paint.color);
+  state_->DrawQuads(outlines, paint.outlineColor, where);
+  state_->DrawQuads(fills, paint.color, where);
+  if (turned) state_->FilterPages(SDL_ScaleModeNearest);
 }
 
 void SdlPainter::PushClip(const Rect& deviceRect) {

@@ -40,7 +40,7 @@ class SdlPainter final : public Painter {
   Vec2 Size() const override;
   void Fill(const Placement& where, Color color) override;
   void DrawTexture(const Texture& texture, const Rect& source, const Placement& where, Color tint) override;
-  void DrawText(const TextLayout& layout, Vec2 origin, const TextPaint& paint, int visibleCount) override;
+  void DrawText(const TextLayout& layout, const Placement& where, const TextPaint& paint, int visibleCount) override;
   void PushClip(const Rect& deviceRect) override;
   void PopClip() override;
 

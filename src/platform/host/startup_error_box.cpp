@@ -31,7 +31,7 @@ void DrawStartupErrorBox(Painter& painter, const TextEngine* text, std::string_v
       text->Layout("Tollvane startup failed\n" + std::string(error), kBoxText, box.width, box.height, 1);
   TextPaint paint;
   paint.color = kTextColor;
-  painter.DrawText(layout, {box.x, box.y}, paint, -1);
+  painter.DrawText(layout, {.rect = box, .degreesClockwise = 0, .pivot = {}}, paint, -1);
 }
 
 }  // namespace Tollvane

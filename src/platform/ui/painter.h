@@ -37,9 +37,10 @@ class Painter {
   virtual void Fill(const Placement& where, Color color) = 0;
   /// Draws the `source` rectangle of the texture (texture pixels, y down) into `where`, multiplied by `tint`.
   virtual void DrawTexture(const Texture& texture, const Rect& source, const Placement& where, Color tint) = 0;
-  /// Draws laid-out text with its top-left corner at `origin` (device pixels). The first `visibleCount`
-  /// characters are drawn; a negative count draws all.
-  virtual void DrawText(const TextLayout& layout, Vec2 origin, const TextPaint& paint, int visibleCount) = 0;
+  /// Draws laid-out text whose box has its top-left corner at that of `where.rect` (device pixels), turned with
+  /// the box about `where.pivot` (a stamp). The first `visibleCount` characters are drawn; a negative count
+  /// draws all.
+  virtual void DrawText(const TextLayout& layout, const Placement& where, const TextPaint& paint, int visibleCount) = 0;
   /// Clips everything drawn until the matching PopClip to the intersection with the current clip.
   virtual void PushClip(const Rect& deviceRect) = 0;
   virtual void PopClip() = 0;

@@ -96,7 +96,9 @@ void Text::Draw(Painter& painter, const DrawFrame& frame) const {
   const TextPaint paint{DrawnColor(frame.alpha), outline, outlineWidth};
   const int visible = maxVisibleCharacters == kAllVisible ? -1 : std::max(0, maxVisibleCharacters);
   if (scrollable) painter.PushClip(frame.DeviceBounds(box));
-  painter.DrawText(layout, {place.rect.x, place.rect.y - scroll_ * frame.DeviceScale()}, paint, visible);
+  Placement at = place;
+  at.rect.y -= scroll_ * frame.DeviceScale();
+  painter.DrawText(layout, at, paint, visible);
   if (scrollable) painter.PopClip();
 }
 

@@ -156,9 +156,11 @@ TEST_F(SdlPainterTextTest, AVisibleLimitDrawsTheFirstCharactersWhereTheWholeText
   ASSERT_NE(host.Text(), nullptr);
   const TextLayout layout = Layout("棠溪垒 寨门");
   const int split = static_cast<int>(std::lround(layout.Glyphs()[3].x));
-  const FramePixels whole = Frame([&](Painter& painter) { painter.DrawText(layout, {0, 0}, White(), -1); });
-  const FramePixels three = Frame([&](Painter& painter) { painter.DrawText(layout, {0, 0}, White(), 3); });
-  const FramePixels none = Frame([&](Painter& painter) { painter.DrawText(layout, {0, 0}, White(), 0); });
+  const FramePixels whole = Frame([&](Painter& painter) {
+    painter.DrawText(layout, At({0, 0, 200, 40}), White(), -1);
+  });
+  const FramePixels three = Frame([&](Painter& painter) { painter.DrawText(layout, At({0, 0, 200, 40}), White(), 3); });
+  const FramePixels none = Frame([&](Painter& painter) { painter.DrawText(layout, At({0, 0, 200, 40}), White(), 0); });
   ASSERT_GT(LitPixels(whole, 0, split), 50);
   EXPECT_GT(LitPixels(whole, split, 200), 50);
   EXPECT_EQ(LitPixels(three, split, 200), 0);
@@ -174,8 +176,12 @@ TEST_F(SdlPainterTextTest, AnOutlineSurroundsTheGlyphsInItsOwnColour) {
   outlined.outlineColor = {1, 0, 0, 1};
   outlined.outlineWidth = 2;
   const TextLayout layout = Layout("垒");
-  const FramePixels plain = Frame([&](Painter& painter) { painter.DrawText(layout, {10, 0}, White(), -1); });
-  const FramePixels frame = Frame([&](Painter& painter) { painter.DrawText(layout, {10, 0}, outlined, -1); });
+  const FramePixels plain = Frame([&](Painter& painter) {
+    painter.DrawText(layout, At({10, 0, 200, 40}), White(), -1);
+  });
+  const FramePixels frame = Frame([&](Painter& painter) {
+    painter.DrawText(layout, At({10, 0, 200, 40}), outlined, -1);
+  });
   int red = 0;
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 60; ++x) {
@@ -187,6 +193,32 @@ TEST_F(SdlPainterTextTest, AnOutlineSurroundsTheGlyphsInItsOwnColour) {
     }
   }
   EXPECT_GT(red, 40);
+}
+
+TEST_F(SdlPainterTextTest, AStampTurnsWithItsBox) {
+  const TextLayout layout = Layout("一");
+  auto litBounds = [](const FramePixels& frame) {
+    int left = frame.width, right = -1, top = frame.height, bottom = -1;
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        if (frame.At(x, y).r < 0.25f) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    return Rect{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+                static_cast<float>(bottom - top + 1)};
+  };
+  Placement box = At({60, 40, 24, 40});
+  const Rect flat = litBounds(Frame([&](Painter& painter) { painter.DrawText(layout, box, White(), -1); }));
+  box.degreesClockwise = 90;
+  box.pivot = {72, 60};
+  const Rect turned = litBounds(Frame([&](Painter& painter) { painter.DrawText(layout, box, White(), -1); }));
+  ASSERT_GT(flat.width, 3 * flat.height) << "one horizontal stroke";
+  EXPECT_GT(turned.height, 3 * turned.width) << "turned a quarter, the stroke stands upright";
+  EXPECT_NEAR(turned.height, flat.width, 2);
 }
 
 }  // namespace

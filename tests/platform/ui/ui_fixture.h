@@ -54,10 +54,10 @@ class RecordingPainter : public Painter {
   void DrawTexture(const Texture& texture, const Rect& source, const Placement& where, Color tint) override {
     calls.push_back({"texture", where, tint, source, &texture});
   }
-  void DrawText(const TextLayout& layout, Vec2 origin, const TextPaint& paint, int visibleCount) override {
-    Call call{"text", {}, paint.color};
+  void DrawText(const TextLayout& layout, const Placement& where, const TextPaint& paint, int visibleCount) override {
+    Call call{"text", where, paint.color};
     call.visibleCount = visibleCount;
-    call.origin = origin;
+    call.origin = {where.rect.x, where.rect.y};
     for (const LaidOutGlyph& glyph : layout.Glyphs())
       call.characters += glyph.codePoint;
     calls.push_back(call);
