@@ -97,6 +97,10 @@ FaceMetrics FontFaces::Metrics(FontWeight weight, PixelSize64 size) const {
           .lineHeight = std::round(static_cast<float>(face->height) * pixelsPerUnit)};
 }
 
+bool FontFaces::HasGlyph(char32_t codePoint, FontWeight weight) const {
+  return FT_Get_Char_Index(impl_->faces[static_cast<std::size_t>(weight)], codePoint) != 0;
+}
+
 float FontFaces::Advance(char32_t codePoint, FontWeight weight, PixelSize64 size) const {
   const std::uint64_t key = AdvanceKey(codePoint, weight, size);
   if (const auto found = impl_->advances.find(key); found != impl_->advances.end()) return found->second;

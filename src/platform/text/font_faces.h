@@ -44,6 +44,8 @@ class FontFaces {
   float Advance(char32_t codePoint, FontWeight weight, PixelSize64 size) const;
   /// The glyph's coverage; with `outline64` above 0 the glyph grown by that stroke (1/64 pixel) instead.
   GlyphBitmap Rasterise(char32_t codePoint, FontWeight weight, PixelSize64 size, int outline64) const;
+  /// Whether the face draws the character itself rather than its box for a missing glyph.
+  bool HasGlyph(char32_t codePoint, FontWeight weight) const;
 
  private:
   struct Impl;
