@@ -178,6 +178,10 @@ class GalleryPage {
     GameObject& faded = Frame(canvas, "Faded", {0.32f, 0.05f, 0.5f, 0.25f}).Owner();
     faded.AddComponent<CanvasGroup>().alpha = 0.5f;
     AddText(faded, "Label", {0.08f, 0.1f, 0.92f, 0.9f}, "半透明的一组：民心 60，秩序 55。", {.size = 15});
+    Text& stamp =
+        AddText(canvas, "CrisisMarkText", {0.34f, 0.12f, 0.48f, 0.2f}, "人心将散",
+                {.weight = FontWeight::Bold, .size = 28, .alignX = TextAlignX::Center}, {0.7f, 0.1f, 0.05f, 1});
+    stamp.Owner().GetComponent<RectTransform>()->rotation = -9;
 
     GameObject& popup = Frame(canvas, "Popup", {0.56f, 0.04f, 0.96f, 0.4f}).Owner();
     auto& popupCanvas = popup.AddComponent<Canvas>();
