@@ -191,13 +191,14 @@ bool TollvaneGame::PeekFirstCharacter() {
   auto& roster = state_.activeCharacters;
   const auto hidden = std::find_if(roster.begin(), roster.end(), [](const auto& c) { return !c.revealed; });
   RuntimeCharacter& target = hidden != roster.end() ? *hidden : roster.front();
-  const std::string costs =
-      "红键债 +" + cost.Debt() + "，恐慌 +" + cost.Panic() + "，报告可信 -" + cost.ReportLoss() + "。";
+  // What follows the debt in every line of this press.
+  const std::string rest = cost.Debt() + "，恐慌 +" + cost.Panic() + "，报告可信 -" + cost.ReportLoss() + "。";
   std::string_view mode;
   if (target.revealed) {
     mode = "细节硬塞";
     target.clue += 1;
-    Report().Add("Forbidden", "你又点了一次那个键：真名没有更多答案，但红键把一个细节硬塞进你眼里。线索 +1，" + costs);
+    Report().Add("Forbidden",
+                 "你又点了一次那个键：真名没有更多答案，但红键把一个细节硬塞进你眼里。线索 +1，红键债 +" + rest);
   } else {
     mode = "真名强揭";
     target.revealed = true;
@@ -206,7 +207,7 @@ bool TollvaneGame::PeekFirstCharacter() {
     target.trust += cost.trustOnReveal;
     Report().Add("Forbidden", "你点了那个键：纸上翻出真名，" + target.alias + "就是" + target.trueName +
                                   "。你立刻得到可用线索，线索 +" + std::to_string(cost.clueOnReveal) +
-                                  (firstPeek ? "，信任 +1" : "") + "；" + costs);
+                                  (firstPeek ? "，信任 +1" : "") + "；红键债 +" + rest);
   }
   Report().Add("ForbiddenMilestone", BuildForbiddenPeekMilestoneLine(firstPeek, nullptr, &target, mode));
   ApplyFirstForbiddenPeekConsequence(firstPeek);

@@ -6,9 +6,8 @@
 #include "core/random.h"
 #include "data/design_database.h"
 #include "game/rules/detail/flag_lookup.h"
+#include "game/rules/detail/state_changes.h"
 #include "game/rules/tollvane_game.h"
-#include "systems/delta_applier.h"
-#include "systems/state_math.h"
 
 // A named character looked at closely may give himself away, or strike back when he is both suspected and strong.
 namespace Tollvane {
@@ -49,12 +48,27 @@ std::string DayStamped(std::string_view flag, int day) {
   return FlagLookup::WithDay(std::string(flag) + ".day.", day);
 }
 
-/// The stockade's cost of a backlash: panic, order and defense through the clamps, then the injured.
-void Wound(GameState& state, int panic, int order, int defense, int injured) {
-  DeltaApplier::AddMetric(state.metrics, "panic", panic);
-  DeltaApplier::AddMetric(state.metrics, "order", order);
-  DeltaApplier::AddMetric(state.metrics, "defense", defense);
-  StateMath::AddPopulation(state.population, PopulationDelta{.injured = injured});
+/// What a strongman's blow does: his own standing rises unclamped, the stockade pays through the clamps.
+struct Blow {
+  int suspicion;
+  int influence;
+  int panic;
+  int order;
+  int defense;
+  int injured;
+};
+
+constexpr Blow kEarlyWarningBlow{1, 1, 10, -6, -4, 1};
+constexpr Blow kSecondCutBlow{1, 2, 8, -4, -2, 1};
+constexpr Blow kCoupWarningBlow{1, 2, 7, -4, -2, 1};
+constexpr Blow kCrisisBlow{1, 2, 8, -5, -3, 2};
+
+void Strike(GameState& state, RuntimeCharacter& runtime, const Blow& blow) {
+  runtime.suspicion += blow.suspicion;
+  runtime.influence += blow.influence;
+  ApplyChanges(state, nullptr,
+               std::array{Metric("panic", blow.panic), Metric("order", blow.order), Metric("defense", blow.defense),
+                          Injured(blow.injured)});
 }
 
 }  // namespace
@@ -92,9 +106,7 @@ void TollvaneGame::TryStrongmanBacklash(RuntimeCharacter& runtime, const Charact
       AddStateFlag(kEarlyWarning);
       AddStateFlag(DayStamped(kEarlyWarning, day));
       OfferJudgement("judge.ran_min_second_cut");
-      runtime.suspicion += 1;
-      runtime.influence += 1;
-      Wound(state_, 10, -6, -4, 1);
+      Strike(state_, runtime, kEarlyWarningBlow);
       Report().Add(
           "英雄反噬",
           lead + "时，" + alias +
@@ -111,9 +123,7 @@ void TollvaneGame::TryStrongmanBacklash(RuntimeCharacter& runtime, const Charact
       AddStateFlag(kSecondCut);
       AddStateFlag(DayStamped(kSecondCut, day));
       OfferJudgement("judge.ran_min_second_cut");
-      runtime.suspicion += 1;
-      runtime.influence += 2;
-      Wound(state_, 8, -4, -2, 1);
+      Strike(state_, runtime, kSecondCutBlow);
       Report().Add("英雄反噬",
                    lead + "后，" + alias +
                        "第二次把人逼到火边。有人抄起木棍，差点先打起来；阿笙一脚踢翻水桶，才把两边隔开。你还没死，但这"
@@ -144,9 +154,7 @@ void TollvaneGame::TryStrongmanBacklash(RuntimeCharacter& runtime, const Charact
       AddStateFlag(ownWarning);
       AddStateFlag(DayStamped(ownWarning, day));
       OfferJudgement("judge.strongman_coup_response");
-      runtime.suspicion += 1;
-      runtime.influence += 2;
-      Wound(state_, 7, -4, -2, 1);
+      Strike(state_, runtime, kCoupWarningBlow);
       Report().Add(
           "英雄反噬",
           lead + "后，" + alias +
@@ -163,9 +171,7 @@ void TollvaneGame::TryStrongmanBacklash(RuntimeCharacter& runtime, const Charact
     }
   }
 
-  runtime.suspicion += 1;
-  runtime.influence += 2;
-  Wound(state_, 8, -5, -3, 2);
+  Strike(state_, runtime, kCrisisBlow);
   Report().Add("Crisis", alias + "被逼到火气上来，当场伤了两名寨民。恐慌 +8，秩序 -5，寨防 -3，伤者 +2。");
 }
 
