@@ -5,6 +5,7 @@
 
 #include "core/utf8.h"
 #include "data/design_database.h"
+#include "game/rules/detail/state_changes.h"
 #include "game/rules/tollvane_game.h"
 #include "systems/arrival_system.h"
 #include "systems/delta_applier.h"
@@ -15,14 +16,8 @@ namespace {
 
 // ---- Door incidents: what a decision at the gate stirs up at once ---------------------------------------------
 
-struct Change {
-  bool resource = false;  ///< else a metric
-  std::string_view id;
-  int amount = 0;
-};
-
 struct DoorOutcome {
-  std::array<Change, 2> changes;
+  std::array<StateChange, 2> changes;
   std::string_view before;  ///< the sentence up to the card's name
   std::string_view after;   ///< the rest; a sentence without the name has it all in `before`
   bool named = false;
@@ -31,29 +26,29 @@ struct DoorOutcome {
 constexpr std::string_view kHistoricalAcceptOpening = "当场反馈：你没偷真名，先问来路再开门；";
 
 constexpr std::array kHistoricalAccepted{
-    DoorOutcome{{Change{true, "food", 1}},
+    DoorOutcome{{Resource("food", 1)},
                 kHistoricalAcceptOpening,
                 "把袖里最后一小包干粮放到锅边，信任 +1，秩序 +1，粮食 +1。代价：这人一进门，今晚就多一张碗。",
                 true},
-    DoorOutcome{{Change{false, "reportReliability", 1}},
+    DoorOutcome{{Metric("reportReliability", 1)},
                 kHistoricalAcceptOpening,
                 "把山下见闻按时辰说清，信任 +1，秩序 +1，报告可信 +1。代价：旁人开始盯着你，等你证明没看错人。",
                 true},
-    DoorOutcome{{Change{false, "panic", 1}},
+    DoorOutcome{{Metric("panic", 1)},
                 kHistoricalAcceptOpening,
                 "愿意先信你一分，信任 +1，秩序 +1。代价：他身后的山路有追兵脚印，火边恐慌 +1。",
                 true},
 };
 
 constexpr std::array kOrdinaryAccepted{
-    DoorOutcome{{Change{true, "wood", 1}, Change{false, "morale", 1}},
+    DoorOutcome{{Resource("wood", 1), Metric("morale", 1)},
                 "当场反馈：这拨人把路上拆下的门杠交出来，木材 +1，民心 +1。代价：锅边更挤，今晚粮压会更实。"},
-    DoorOutcome{{Change{true, "food", 1}, Change{false, "panic", 1}},
+    DoorOutcome{{Resource("food", 1), Metric("panic", 1)},
                 "当场反馈：有人从怀里倒出半袋炒麦，粮食 +1。代价：袋底沾着血，孩子一看就安静了，恐慌 +1。"},
     DoorOutcome{
-        {Change{true, "herb", 1}, Change{false, "morale", 1}},
+        {Resource("herb", 1), Metric("morale", 1)},
         "当场反馈：队尾的老妇递出一把苦草，说能压伤口热毒，草药 +1，民心 +1。代价：她身后两个孩子今晚也要分粥。"},
-    DoorOutcome{{Change{false, "order", 1}, Change{false, "panic", 1}},
+    DoorOutcome{{Metric("order", 1), Metric("panic", 1)},
                 "当场反馈：你让他们先在门边报姓名，守门人照着点清，秩序 +1。代价：有人说山下还有人跟着他们，恐慌 +1。"},
 };
 
@@ -62,21 +57,21 @@ constexpr std::array kHistoricalRejected{
                 "当场反馈：你亲自问过，也没把看不透的人放进寨；守门人把话传得很清楚，秩序 +1，报告可信 +1。代价：",
                 "转身下山，山外从此多一个变数。",
                 true},
-    DoorOutcome{{Change{false, "panic", 1}},
+    DoorOutcome{{Metric("panic", 1)},
                 "当场反馈：你亲自问过，也没赌这个人；门闩落下，秩序 +1，报告可信 +1。代价：",
                 "在山路口回头看了一眼，那一眼让火边恐慌 +1。",
                 true},
     DoorOutcome{
-        {Change{false, "morale", -1}},
+        {Metric("morale", -1)},
         "当场反馈：你亲自问过，也没放他进寨；规矩立住了，秩序 +1，报告可信 +1。代价：有人觉得你太硬，民心 -1。"},
 };
 
 constexpr std::array kOrdinaryRejected{
     DoorOutcome{{}, "当场反馈：门闩落下，守门人知道规矩还在，秩序 +1。代价：被拒的人哭过一声，民心 -1 已经落到账上。"},
-    DoorOutcome{{Change{false, "panic", 1}},
+    DoorOutcome{{Metric("panic", 1)},
                 "当场反馈：你没有让这一拨进门，锅边少了几只碗，秩序 +1。代价：他们走前说山下死人更多了，火边恐慌 +1，"
                 "民心 -1 已经落到账上。"},
-    DoorOutcome{{Change{true, "food", 1}},
+    DoorOutcome{{Resource("food", 1)},
                 "当场反馈：门闩落下前，对方把一小袋不能带走的湿粮扔回门内，粮食 +1，秩序 +1。代价：这口粮没人吃得安心，"
                 "民心 -1 已经落到账上。"},
 };
@@ -91,20 +86,10 @@ int GetDoorIncidentRoll(int day, std::string_view cardId, int modulo) {
   return std::abs(static_cast<std::int32_t>(h) % m);
 }
 
-void Apply(GameState& state, const Change& change) {
-  if (change.id.empty()) return;
-  if (change.resource) {
-    DeltaApplier::AddResource(state.resources, change.id, change.amount);
-  } else {
-    DeltaApplier::AddMetric(state.metrics, change.id, change.amount);
-  }
-}
-
 template <std::size_t N>
 std::string RollDoorIncident(GameState& state, const ArrivalCard& card, const std::array<DoorOutcome, N>& table) {
   const DoorOutcome& outcome = table[GetDoorIncidentRoll(state.day, card.id, static_cast<int>(N))];
-  for (const Change& change : outcome.changes)
-    Apply(state, change);
+  ApplyChanges(state, nullptr, outcome.changes);
   std::string sentence(outcome.before);
   if (outcome.named) sentence += card.displayName + std::string(outcome.after);
   return sentence;
@@ -230,33 +215,30 @@ std::string BuildArrivalRestraintMilestoneLine(int streak, const TollvaneGame::A
 
 struct SitePayoff {
   std::array<std::string_view, 3> jobIds;
-  std::array<Change, 2> changes;
+  std::array<StateChange, 2> changes;
   std::string_view text;
 };
 
 constexpr std::array kSitePayoffs{
-    SitePayoff{
-        {"build", "trainMilitia"}, {Change{false, "defense", 1}, Change{false, "order", 1}}, "寨防 +1，秩序 +1。"},
-    SitePayoff{{"hunt", "forage", "farm"}, {Change{true, "food", 2}}, "粮食 +2。"},
-    SitePayoff{{"lumber"}, {Change{true, "wood", 2}}, "木材 +2。"},
-    SitePayoff{{"patrol", "scout"}, {Change{false, "order", 2}}, "秩序 +2。"},
+    SitePayoff{{"build", "trainMilitia"}, {Metric("defense", 1), Metric("order", 1)}, "寨防 +1，秩序 +1。"},
+    SitePayoff{{"hunt", "forage", "farm"}, {Resource("food", 2)}, "粮食 +2。"},
+    SitePayoff{{"lumber"}, {Resource("wood", 2)}, "木材 +2。"},
+    SitePayoff{{"patrol", "scout"}, {Metric("order", 2)}, "秩序 +2。"},
 };
 constexpr SitePayoff kOtherSitePayoff{
-    {}, {Change{false, "morale", 1}, Change{false, "reportReliability", 2}}, "民心 +1，报告可信 +2。"};
+    {}, {Metric("morale", 1), Metric("reportReliability", 2)}, "民心 +1，报告可信 +2。"};
 
 std::string ApplyHoldfireSitePayoffBonus(GameState& state, std::string_view jobId, RuntimeCharacter* worker) {
   if (worker != nullptr) {
-    worker->trust += 1;
-    worker->clue += 1;
-    DeltaApplier::AddMetric(state.metrics, "morale", 1);
+    constexpr std::array kSeen{Trust(1), Clue(1), Metric("morale", 1)};
+    ApplyChanges(state, worker, kSeen);
     return "线索 +1，信任 +1，民心 +1。";
   }
   const auto found = std::find_if(kSitePayoffs.begin(), kSitePayoffs.end(), [&](const SitePayoff& payoff) {
     return std::find(payoff.jobIds.begin(), payoff.jobIds.end(), jobId) != payoff.jobIds.end() && !jobId.empty();
   });
   const SitePayoff& payoff = found != kSitePayoffs.end() ? *found : kOtherSitePayoff;
-  for (const Change& change : payoff.changes)
-    Apply(state, change);
+  ApplyChanges(state, nullptr, payoff.changes);
   return std::string(payoff.text);
 }
 

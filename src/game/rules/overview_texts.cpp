@@ -116,8 +116,7 @@ std::string CompactOneLine(std::string_view text, int maxLength) {
 std::string TollvaneGame::BuildDeadlineLine() const {
   const int n = SeasonLengthDays() - state_.day;
   if (n <= 0) return "今日前线回信，胡骑也会到山下";
-  const std::string line = "距前线回信 " + std::to_string(n) + " 日";
-  return n < 5 ? line + "，寨防和人心都要进终局" : line;
+  return "距前线回信 " + std::to_string(n) + (n < 5 ? " 日，寨防和人心都要进终局" : " 日");
 }
 
 std::string TollvaneGame::BuildOverviewLine() const {

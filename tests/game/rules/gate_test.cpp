@@ -192,5 +192,30 @@ TEST(Gate, TheNightEchoesTheAwardOnceWithoutPayingItAgain) {
   EXPECT_TRUE(RulesTest::HasFlag(game.State(), "restraint.arrival.night_reported.2"));
 }
 
+TEST(Gate, TheFirstSiteVisitAfterTheAwardCollectsTheHoldfirePayoffOnce) {
+  struct Case {
+    std::string job;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      {"lumber",
+       "去现场拿好处：你没有让红键替你审人，所以答案必须在伐木现场被压出来。这里没人主事，你亲自补上缺口，"
+       "旁人第一次看见“亲自查”也会带来实物。木材 +2。"},
+      {"farm",
+       "去现场拿好处：你没有让红键替你审人，所以答案必须在种田现场被压出来。北来客被你看见，也被旁人看见；"
+       "这不是神谕，是人在活里露出的证据。线索 +1，信任 +1，民心 +1。"},
+  };
+  for (const Case& c : cases) {
+    TollvaneGame game(SeasonDatabase(), 5);
+    game.LoadState(DawnWithoutPulse(2, "ordinary.quiet", 0));
+    ASSERT_TRUE(game.AcceptFirstArrival());
+    ASSERT_TRUE(game.VisitJobLocation(c.job));
+    EXPECT_EQ(Lines(game.CurrentReport(), "HoldfirePayoff"), std::vector<std::string>{c.line}) << c.job;
+    EXPECT_TRUE(RulesTest::HasFlag(game.State(), TollvaneGame::HoldfireSitePayoffFlag(2)));
+    ASSERT_TRUE(game.VisitJobLocation(c.job));
+    EXPECT_EQ(Lines(game.CurrentReport(), "HoldfirePayoff").size(), 1u) << c.job;
+  }
+}
+
 }  // namespace
 }  // namespace Tollvane
