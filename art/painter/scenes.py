@@ -6,6 +6,7 @@ those stay quiet: open sky above, mist and bare earth below.
 
 import numpy as np
 
+from . import brush
 from . import scroll as sc
 from .brush import smoothstep, uniform
 from .scroll import BLUE, EARTH, INK, OCHRE, Scroll
@@ -23,7 +24,7 @@ def wall():
     """The wall: a run of rammed earth under palings, and its unfinished end where the pounders work."""
     s = Scroll(SCALE)
     sc.sky(s, 460, 0.2, glow=(1500, 330, 520, 170, 0.22))
-    sc.sun(s, 1660, 200, 48)
+    sc.sun(s, 1580, 190, 48)
     distant_hills(s, 560)
     sc.peak(s, 1760, 300, 170, 700, ink=0.7, fall=240, tint=0.14)
     sc.peak(s, 1500, 380, 120, 700, ink=0.6, fall=200, tint=0.12)
@@ -32,6 +33,15 @@ def wall():
     sc.ground(s, [(-50, 720), (500, 700), (1000, 690), (1500, 680), (1980, 690)], 0.8)
     # The finished wall, receding to the right, then the stretch still inside its boards.
     sc.earth_wall(s, -60, 940, 1180, 700, 300, 40)
+    cracks = s.mask()
+    for x in (160, 420, 700, 960):
+        y = 940 - (x + 60) / 1240 * 240
+        cracks.stroke([(x, y - 10), (x + uniform(-10, 10), y - 90), (x + uniform(-20, 20), y - 170)], 2.0, 0.8, jitter=0.6)
+    for x in np.arange(40, 1160, 140):
+        y = 940 - (x + 60) / 1240 * 240 - 150
+        cracks.ellipse(x, y, 9, 7)
+    s.add(cracks.alpha * 1.1)
+    s.add(s.soften(s.mask().polygon([(-60, 930), (1180, 690), (1180, 745), (-60, 1000)]).alpha, 14) * 0.3 * (1 + 0.3 * s.blot))
     sc.palisade(s, -60, 642, 1180, 402, 150, spacing=30)
     sc.earth_wall(s, 1180, 700, 1560, 660, 170, 34, ink=0.9)
     boards = s.mask()
@@ -49,7 +59,7 @@ def wall():
     s.add(ramp * 0.35, OCHRE)
     sc.bank(s, 930, 0.8, -0.04)
     sc.corner_rocks(s, 1, 760, 680)
-    sc.pine(s, 1700, 860, 560, lean=-0.25)
+    sc.pine(s, 1850, 880, 560, lean=-0.22)
     sc.grass(s, 0, 1920, 820, 1060, 200, 0.6)
     s.mist(990, 70, 0.6, to_x=1400)
     return s.finish()
@@ -158,7 +168,7 @@ def shed(s, x, y, w, h):
     a = s.warp(m.alpha, 0.4)
     s.hide(a)
     s.add(a * 1.3)
-    sc.hut(s, x, y - h + 40, w * 1.05, 50, door=False)
+    sc.hut(s, x, y - h + 40, w * 1.05, 50, door=False, roof=min(170, w * 0.2))
 
 
 def hunting():
@@ -189,7 +199,12 @@ def deer(s, x, y, h, facing=1):
     """A deer in a few strokes, head up, listening."""
     m = s.mask()
     body = np.array([x, y - h * 0.62])
-    m.ellipse(body[0], body[1], h * 0.42, h * 0.17)
+    f = facing
+    m.polygon(np.r_[brush.spline([body + [-f * h * 0.42, -h * 0.02], body + [-f * h * 0.2, -h * 0.16], body + [f * h * 0.15, -h * 0.14],
+                                  body + [f * h * 0.36, -h * 0.12]], 2),
+                    brush.spline([body + [f * h * 0.4, h * 0.02], body + [f * h * 0.2, h * 0.16], body + [-f * h * 0.2, h * 0.12],
+                                  body + [-f * h * 0.44, h * 0.06]], 2)])
+    m.stroke([body + [-f * h * 0.42, -h * 0.02], body + [-f * h * 0.5, -h * 0.08]], h * 0.05, tip=0.4)
     neck = body + [facing * h * 0.32, -h * 0.1]
     head = neck + [facing * h * 0.12, -h * 0.32]
     m.stroke([neck, head], h * 0.12, tip=0.5)
@@ -197,11 +212,13 @@ def deer(s, x, y, h, facing=1):
     for dx in (-0.3, -0.2, 0.22, 0.32):
         m.stroke([body + [dx * h, h * 0.05], (x + dx * h * 1.05, y - h * 0.2), (x + dx * h * 1.1, y)], h * 0.04, tip=0.5)
     for side in (-1, 1):
-        m.stroke([head + [0, -h * 0.05], head + [side * h * 0.1, -h * 0.25], head + [side * h * 0.16, -h * 0.35]], h * 0.02)
+        beam = [head + [0, -h * 0.05], head + [side * h * 0.1, -h * 0.25], head + [side * h * 0.16, -h * 0.4]]
+        m.stroke(beam, h * 0.03, tip=0.4)
+        m.stroke([beam[1], beam[1] + [side * h * 0.12, -h * 0.08]], h * 0.022, tip=0.4)
     a = s.warp(m.alpha, 0.3)
     s.hide(a)
-    s.add(a * 0.5, OCHRE)
-    s.add(a * 0.9)
+    s.add(a * 0.6, OCHRE)
+    s.add(a * 0.55 + np.clip(a - s.soften(a, 1.5), 0, 1) * 1.4)
 
 
 def field():
@@ -219,7 +236,7 @@ def field():
                             (900, 965, 176, -1)):
         sc.figure(s, x, y, h, "hoe", facing, cloth=0.35)
     sc.figure(s, 1350, 835, 130, "carry", -1, cloth=0.35)
-    sc.willow(s, 1760, 1040, 560)
+    sc.bare_tree(s, 1760, 1040, 620, lean=-0.1, leaves=0.5)
     return s.finish()
 
 
@@ -227,6 +244,8 @@ def terrace(s, top, ink, index):
     """One terrace: a low earth bank, then rows of millet heads nodding."""
     sc.ground(s, [(-50, top + 30 * np.sin(index)), (600, top - 14), (1300, top + 12), (1980, top - 20)], 0.6 * ink,
               strokes=0.35)
+    riser = s.mask().polygon([(-60, top - 6), (s.W + 60, top - 6), (s.W + 60, top + 16), (-60, top + 16)]).alpha
+    s.add(s.warp(riser, 3) * (0.25 + 0.2 * s.dry).clip(0) * ink, EARTH * 0.7 + INK * 0.3)
     m = s.mask()
     for row in range(3):
         y = top + 30 + row * (18 + index * 8)

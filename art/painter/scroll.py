@@ -197,8 +197,9 @@ def ground(s, points, ink=0.5, colour=EARTH, strokes=1.0):
     depth = np.clip(s.Y - top, 0, None)
     s.add(body * (0.2 + 0.35 * np.exp(-depth / 50) + 0.25 * smoothstep(200, 600, depth)) * ink * (1 + 0.3 * s.blot), colour)
     s.add(body * (0.06 + 0.12 * np.exp(-depth / 30)) * ink * (1 + 0.4 * s.streak).clip(0))
+    s.add(body * smoothstep(0.4, 1.8, s.blot) * 0.09 * ink, colour * 0.6 + INK * 0.4)
     dry = s.mask()
-    for _ in range(int(300 * strokes)):
+    for _ in range(int(170 * strokes)):
         # Strokes come in little runs, as a dry brush drags them, and lengthen towards the viewer.
         x = uniform(-50, s.W)
         y0 = np.interp(x, edge[:, 0], edge[:, 1])
@@ -246,7 +247,7 @@ def bare_tree(s, x, y, h, lean=0.0, ink=1.6, leaves=0.0):
     def branch(p, angle, length, width, depth):
         end = p + length * np.array([np.sin(angle), -np.cos(angle)])
         mid = (p + end) / 2 + uniform(-0.12, 0.12) * length * np.array([np.cos(angle), np.sin(angle)])
-        m.stroke([p, mid, end], width, 1, peak=0.05, tip=0.3, jitter=0.3)
+        m.stroke([p, mid, end], width, 1, peak=0.05, tip=0.55, jitter=0.3 if width < 8 else 0.08)
         if depth == 0 or length < 8:
             if leaves and uniform() < leaves:
                 m.ellipse(end[0], end[1], uniform(6, 12), uniform(4, 7), 0.5)
@@ -351,10 +352,10 @@ def earth_wall(s, x0, y0, x1, y1, height, depth=16.0, ink=1.0):
     s.add(np.clip(a - s.soften(a, 1.5), 0, 1) * 1.2 * ink * smoothstep(-2, 0, s.grain))
 
 
-def hut(s, x, y, w, h, ink=1.0, door=True, smoke=False):
+def hut(s, x, y, w, h, ink=1.0, door=True, smoke=False, roof=None):
     """A low hut of wattle and daub under a heavy, ragged thatch that reaches nearly to the ground."""
     wall = [(x - w / 2, y), (x - w / 2, y - h), (x + w / 2, y - h), (x + w / 2, y)]
-    roof_h = h * 1.05
+    roof_h = roof or h * 1.05
     eave = y - h * 0.78
     roof = brush.spline([(x - w * 0.68, eave + 4), (x - w * 0.45, eave - roof_h * 0.45), (x - w * 0.12, eave - roof_h)], 2)
     roof = np.r_[roof, brush.spline([(x + w * 0.12, eave - roof_h), (x + w * 0.45, eave - roof_h * 0.45),
@@ -364,7 +365,14 @@ def hut(s, x, y, w, h, ink=1.0, door=True, smoke=False):
     thatch = s.warp(s.mask().polygon(roof).alpha, 0.8)
     s.hide(np.maximum(body, thatch))
     s.add(body * (1 - thatch) * 0.45 * ink, OCHRE)
-    s.add(body * (1 - thatch) * (0.12 + 0.1 * s.blot).clip(0) * ink)
+    s.add(body * (1 - thatch) * (0.12 + 0.1 * s.blot + 0.5 * smoothstep(eave + h * 0.4, eave, s.Y)).clip(0) * ink)
+    wattle = s.mask()
+    for wx in np.arange(x - w / 2 + 6, x + w / 2, max(6, w / 14)):
+        wattle.stroke([(wx + uniform(-2, 2), y), (wx + uniform(-2, 2), eave)], 1.2, uniform(0.3, 0.6), tip=0.7)
+    for _ in range(int(w / 20) if y - eave > 20 else 0):
+        px, py = uniform(x - w / 2, x + w / 2), uniform(eave + 10, y - 5)
+        wattle.ellipse(px, py, uniform(4, 12), uniform(3, 7), 0.35)
+    s.add(wattle.alpha * body * (1 - thatch) * 0.6 * ink)
     straw = s.mask()
     for _ in range(int(w * 1.6)):
         u = uniform(-0.62, 0.62)
@@ -381,7 +389,10 @@ def hut(s, x, y, w, h, ink=1.0, door=True, smoke=False):
     s.add(straw.alpha * thatch * 0.9 * ink + lines.alpha * 1.4 * ink)
     if door:
         d = s.mask().polygon([(x - w * 0.1, y), (x - w * 0.1, eave + 10), (x + w * 0.12, eave + 10), (x + w * 0.12, y)]).alpha
-        s.add(d * 1.6 * ink)
+        mat = s.mask().polygon([(x - w * 0.1, eave + 10), (x + w * 0.12, eave + 10), (x + w * 0.1, y - h * 0.35),
+                                (x - w * 0.02, y - h * 0.3)]).alpha
+        s.add(d * (1 - mat) * 1.6 * ink + mat * d * 0.5 * ink)
+        s.add(mat * d * 0.4 * ink, OCHRE)
     if smoke:
         smoke_column(s, x + w * 0.3, eave - roof_h * 0.6, 160)
 
@@ -422,8 +433,6 @@ def fire(s, x, y, size, ink=1.0):
 
 def cooking_pot(s, x, y, r, ink=1.0, lit=True):
     """The stockade's one iron pot on three stones, a fire under it and steam over it."""
-    if lit:
-        fire(s, x, y + r * 0.1, r * 0.9, ink)
     pot = s.mask().ellipse(x, y - r * 0.55, r, r * 0.72).alpha
     rim = s.mask().ellipse(x, y - r * 1.12, r * 0.9, r * 0.22).alpha
     s.hide(np.maximum(pot, rim))
@@ -433,7 +442,10 @@ def cooking_pot(s, x, y, r, ink=1.0, lit=True):
     for dx in (-0.9, 0.0, 0.85):
         stones.ellipse(x + dx * r, y + r * 0.12, r * 0.3, r * 0.18)
     s.add(stones.alpha * 0.9 * ink)
-    smoke_column(s, x, y - r * 1.2, r * 6, 0.25 * ink, r * 1.5)
+    if lit:
+        for dx in (-0.55, 0.5, 0.0):
+            fire(s, x + dx * r, y + r * 0.15, r * 0.45, ink)
+    smoke_column(s, x, y - r * 1.2, r * 6, 0.4 * ink, r * 1.5)
 
 
 # --- people -------------------------------------------------------------------------------------
@@ -465,8 +477,12 @@ def figure(s, x, y, h, pose="stand", facing=1, ink=1.0, cloth=0.0):
     m, wash = s.mask(), s.mask()
     robe = [neck + [-h * 0.07, 0], neck + [h * 0.07, 0], hip + [h * 0.13, h * 0.2], hip + [-h * 0.13, h * 0.2]]
     if sitting:
-        robe = [neck + [-h * 0.07, 0], neck + [h * 0.07, 0], hip + [h * 0.2 * facing + h * 0.1, h * 0.28],
-                hip + [-h * 0.16, h * 0.28]]
+        # Kneeling on the heels: a rounded back, knees forward, the robe spread on the ground.
+        f_ = facing
+        robe = list(brush.spline([neck + [f_ * h * 0.06, 0], neck + [f_ * h * 0.1, h * 0.12], hip + [f_ * h * 0.28, h * 0.16],
+                                  hip + [f_ * h * 0.3, h * 0.3]], 2))
+        robe += list(brush.spline([hip + [-f_ * h * 0.2, h * 0.3], hip + [-f_ * h * 0.2, h * 0.05],
+                                   neck + [-f_ * h * 0.12, h * 0.12], neck + [-f_ * h * 0.06, 0]], 2))
     m.polygon(robe)
     m.ellipse(head[0], head[1], h * 0.065, h * 0.075)
     m.ellipse(head[0] - facing * h * 0.02, head[1] - h * 0.075, h * 0.04, h * 0.035)
