@@ -1,0 +1,202 @@
+#include "app/save_manager.h"
+
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <vector>
+
+#include "app/save_text.h"
+#include "core/log.h"
+#include "platform/storage/preference_store.h"
+#include "runtime/game_state.h"
+
+namespace Tollvane {
+
+/// A save text and where it was found.
+struct SaveManager::Source {
+  bool fromFile = false;
+  std::string text;
+};
+
+namespace {
+
+constexpr std::string_view kUnreadablePrefix = "tollvane_save.unreadable-";
+
+}  // namespace
+
+SaveManager::SaveManager(PreferenceStore& store, FileSystem& files, Path persistentFolder)
+    : store_(store), files_(files, std::move(persistentFolder)) {}
+
+SaveManager::SaveManager(const SaveManager& other) : ComponentOf(other), store_(other.store_), files_(other.files_) {}
+
+std::string SaveManager::SavePath() const {
+  return "preference store " + store_.FilePath().string() + "/" + saveValueKey_;
+}
+
+std::string SaveManager::LegacySavePath() const {
+  return files_.PathOf(legacySaveFileName_).string();
+}
+
+bool SaveManager::HasSave() {
+  try {
+    if (!store_.GetString(saveValueKey_).empty()) return true;
+  } catch (const std::exception&) {
+    // A store that cannot be read holds no save that we could use; the file may.
+  }
+  try {
+    return files_.Exists(legacySaveFileName_);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool SaveManager::Save(GameState& state) {
+  lastSaveFailed_ = true;
+  const std::string json = SaveText::Write(state);
+  if (!storeGuarded_ && TrySaveRegistry(json)) {
+    Log::Info("Tollvane saved game to registry " + SavePath());
+    lastSaveFailed_ = false;
+    return true;
+  }
+  if (fileGuarded_) {
+    Log::Warning("Tollvane SaveManager did not save: the unreadable save at " + LegacySavePath() +
+                 " could not be kept aside, so it is not written over");
+    return false;
+  }
+  try {
+    files_.WriteText(legacySaveFileName_, json);
+  } catch (const std::exception& error) {
+    Log::Warning("Tollvane SaveManager failed to save the game at " + LegacySavePath() + ": " + error.what());
+    return false;
+  }
+  Log::Warning("Tollvane saved game to legacy file because registry save failed: " + LegacySavePath());
+  lastSaveFailed_ = false;
+  return true;
+}
+
+bool SaveManager::TrySaveRegistry(const std::string& json) {
+  try {
+    store_.SetString(saveValueKey_, json);
+    store_.SetString(savedAtValueKey_, SaveText::FormatTime(std::chrono::system_clock::now()));
+    store_.Flush();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Warning(std::string("Tollvane SaveManager failed to write the save into the preference store: ") +
+                 error.what());
+    return false;
+  }
+}
+
+std::optional<std::string> SaveManager::LoadRegistryJson() {
+  try {
+    if (!store_.HasKey(saveValueKey_)) return std::nullopt;
+    return store_.GetString(saveValueKey_);
+  } catch (const std::exception& error) {
+    Log::Warning(std::string("Tollvane SaveManager failed to read the save from the preference store: ") +
+                 error.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> SaveManager::LoadFileJson() {
+  try {
+    return files_.ReadText(legacySaveFileName_);
+  } catch (const std::exception& error) {
+    Log::Warning("Tollvane SaveManager failed to read the save file " + LegacySavePath() + ": " + error.what());
+    return std::nullopt;
+  }
+}
+
+bool SaveManager::FileIsNewerThanStore() {
+  using namespace std::chrono;
+  const auto savedAt = SaveText::ParseTime(store_.GetString(savedAtValueKey_));
+  if (!savedAt) return false;
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(files_.PathOf(legacySaveFileName_), error);
+  if (error) return false;
+  // The two clocks differ by a fixed offset; measuring it now is exact enough for saves seconds apart.
+  const auto writtenUtc = system_clock::now() + duration_cast<system_clock::duration>(written - file_clock::now());
+  return writtenUtc > *savedAt;
+}
+
+std::optional<GameState> SaveManager::ReadSource(const Source& source) {
+  try {
+    return SaveText::Read(source.text);
+  } catch (const std::exception& error) {
+    Log::Warning("Tollvane SaveManager failed to load save at " + (source.fromFile ? LegacySavePath() : SavePath()) +
+                 ": " + error.what());
+  }
+  if (!KeepUnreadable(source)) (source.fromFile ? fileGuarded_ : storeGuarded_) = true;
+  return std::nullopt;
+}
+
+bool SaveManager::KeepUnreadable(const Source& source) {
+  try {
+    for (int n = 1;; ++n) {
+      const std::string name =
+          std::string(kUnreadablePrefix) + (source.fromFile ? "file-" : "store-") + std::to_string(n) + ".json";
+      if (files_.Exists(name)) continue;
+      files_.WriteText(name, source.text);
+      Log::Warning("Tollvane SaveManager kept the unreadable save at " + files_.PathOf(name).string());
+      return true;
+    }
+  } catch (const std::exception& error) {
+    Log::Warning(std::string("Tollvane SaveManager could not keep the unreadable save aside, so it stays as it is: ") +
+                 error.what());
+    return false;
+  }
+}
+
+std::optional<GameState> SaveManager::Load(bool warnIfMissing) {
+  try {
+    if (!HasSave()) {
+      if (warnIfMissing) Log::Warning("Tollvane SaveManager found no save at " + SavePath());
+      return std::nullopt;
+    }
+    std::vector<Source> sources;
+    if (auto text = LoadRegistryJson(); text && !text->empty()) sources.push_back({false, std::move(*text)});
+    if (auto text = LoadFileJson(); text && !text->empty()) {
+      // The file wins over a store that it was written after: the store's own write failed then.
+      const bool newer = sources.empty() || FileIsNewerThanStore();
+      sources.insert(newer ? sources.begin() : sources.end(), Source{true, std::move(*text)});
+    }
+    if (sources.empty()) {
+      if (warnIfMissing) Log::Warning("Tollvane SaveManager found an empty save at " + SavePath());
+      return std::nullopt;
+    }
+    for (const Source& source : sources) {
+      std::optional<GameState> state = ReadSource(source);
+      if (!state) continue;
+      if (source.fromFile && !Save(*state))
+        Log::Warning("Tollvane SaveManager could not move the save of " + LegacySavePath() +
+                     " into the preference store; the run goes on from the file");
+      Log::Info("Tollvane loaded game from " + SavePath());
+      return state;
+    }
+  } catch (const std::exception& error) {
+    Log::Warning("Tollvane SaveManager failed to load save at " + SavePath() + ": " + error.what());
+  }
+  return std::nullopt;
+}
+
+void SaveManager::DeleteRegistrySave() {
+  try {
+    if (store_.HasKey(saveValueKey_)) store_.DeleteKey(saveValueKey_);
+    if (store_.HasKey(savedAtValueKey_)) store_.DeleteKey(savedAtValueKey_);
+    store_.Flush();
+  } catch (const std::exception& error) {
+    Log::Warning(std::string("Tollvane SaveManager failed to delete the save from the preference store: ") +
+                 error.what());
+  }
+}
+
+void SaveManager::DeleteSave() {
+  DeleteRegistrySave();
+  try {
+    files_.Remove(legacySaveFileName_);
+  } catch (const std::exception& error) {
+    Log::Warning("Tollvane SaveManager failed to delete " + LegacySavePath() + ": " + error.what());
+  }
+}
+
+}  // namespace Tollvane

@@ -1,0 +1,107 @@
+#include "app/task_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/log.h"
+
+namespace Tollvane {
+namespace {
+
+class TaskManagerTest : public ::testing::Test {
+ protected:
+  TaskManager::Action Note(std::string what) {
+    return [this, what] { ran.push_back(what); };
+  }
+
+  TaskManager tasks;
+  std::vector<std::string> ran;
+};
+
+TEST_F(TaskManagerTest, NoActionIsRefusedAndUsesNoId) {
+  EXPECT_EQ(tasks.RunNextFrame({}), 0);
+  EXPECT_EQ(tasks.RunNextFrame(Note("a")), -1);
+  EXPECT_EQ(tasks.Delay(1, {}), 0);
+  EXPECT_EQ(tasks.Delay(1, Note("b")), 1);
+  EXPECT_TRUE(tasks.Cancel(1));
+  EXPECT_EQ(tasks.Delay(1, Note("c")), 2);  // ids are never reused
+  EXPECT_FALSE(tasks.Cancel(1));
+  EXPECT_FALSE(tasks.Cancel(0));
+}
+
+TEST_F(TaskManagerTest, NextFrameActionsRunInOrderWithWhatTheyQueue) {
+  tasks.RunNextFrame([this] {
+    ran.push_back("a");
+    tasks.RunNextFrame(Note("queued by a"));
+  });
+  tasks.RunNextFrame(Note("b"));
+  tasks.Tick(0.016f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "queued by a"}));
+  tasks.Tick(0.016f);
+  EXPECT_EQ(ran.size(), 3u);
+}
+
+TEST_F(TaskManagerTest, DelayedTasksDueTogetherRunNewestFirstAndEachOnce) {
+  tasks.Delay(0.1f, Note("A"));
+  tasks.Delay(0.1f, Note("B"));
+  tasks.Delay(-5, Note("now"));
+  tasks.Tick(0.05f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"now"}));
+  tasks.Tick(0.05f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"now", "B", "A"}));
+  const int id = tasks.Delay(0, Note("done"));
+  tasks.Tick(0);
+  EXPECT_FALSE(tasks.Cancel(id));  // it already ran
+}
+
+TEST_F(TaskManagerTest, WhereNewTasksAreFirstCountedDown) {
+  // Set by a next-frame action: counted down in the same Tick. Set by a delayed action: behind the walk, first
+  // counted in the next Tick. (Quarter seconds add up exactly.)
+  tasks.RunNextFrame([this] { tasks.Delay(0.5f, Note("from next frame")); });
+  tasks.Delay(0, [this] {
+    tasks.Delay(0.5f, Note("from delayed"));
+    tasks.RunNextFrame(Note("next frame from delayed"));
+  });
+  tasks.Tick(0.25f);
+  EXPECT_TRUE(ran.empty());
+  tasks.Tick(0.25f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"next frame from delayed", "from next frame"}));
+  tasks.Tick(0.25f);
+  EXPECT_EQ(ran.back(), "from delayed");
+}
+
+TEST_F(TaskManagerTest, AFailingActionIsLoggedAndTheRestRun) {
+  LogCapture log;
+  tasks.RunNextFrame([] { throw std::runtime_error("screen broke"); });
+  tasks.RunNextFrame(Note("after"));
+  tasks.Delay(0, Note("old"));
+  tasks.Delay(0, [] { throw std::runtime_error("delayed broke"); });
+  tasks.Tick(0);
+  EXPECT_EQ(ran, (std::vector<std::string>{"after", "old"}));
+  EXPECT_TRUE(log.Contains(LogLevel::Exception, "screen broke"));
+  EXPECT_TRUE(log.Contains(LogLevel::Exception, "delayed broke"));
+}
+
+TEST_F(TaskManagerTest, ShutdownDropsEverythingPendingAndTheWalkSurvivesCancels) {
+  tasks.Delay(0, Note("older"));  // id 1
+  tasks.Delay(0, [this] {
+    ran.push_back("canceller");
+    EXPECT_TRUE(tasks.Cancel(1));
+    EXPECT_FALSE(tasks.Cancel(2));  // itself: already taken out to run
+  });
+  tasks.Tick(0);
+  EXPECT_EQ(ran, (std::vector<std::string>{"canceller"}));
+
+  tasks.RunNextFrame(Note("never"));
+  tasks.Delay(1, Note("never either"));
+  tasks.Shutdown();
+  tasks.Tick(5);
+  EXPECT_EQ(ran.size(), 1u);
+  EXPECT_EQ(tasks.Delay(1, Note("x")), 4);  // ids go on after a shutdown
+}
+
+}  // namespace
+}  // namespace Tollvane
