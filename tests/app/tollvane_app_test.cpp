@@ -25,7 +25,7 @@ class FillPainter final : public Painter {
   Vec2 Size() const override { return {800, 600}; }
   void Fill(const Placement& where, Color) override { fills.push_back(where.rect); }
   void DrawTexture(const Texture&, const Rect&, const Placement&, Color) override {}
-  void DrawText(const TextLayout&, Vec2, const TextPaint&, int) override {}
+  void DrawText(const TextLayout&, const Placement&, const TextPaint&, int) override {}
   void PushClip(const Rect&) override {}
   void PopClip() override {}
   std::vector<Rect> fills;
