@@ -8,6 +8,7 @@
 
 #include "core/error.h"
 #include "platform/host/scene_client.h"
+#include "platform/host/sprite_files.h"
 #include "platform/host/window_host.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/storage_folders.h"
@@ -58,22 +59,20 @@ std::vector<std::uint32_t> FramePicture() {
 /// Builds the page: one call a widget, as the screens do.
 class GalleryPage {
  public:
-  GalleryPage(Scene& scene, SdlPainter& painter) : scene_(scene) {
-    frame_ = std::make_shared<Sprite>(Sprite{.texture = painter.MakeTexture(48, 48, FramePicture()),
-                                             .rect = {0, 0, 48, 48},
-                                             .border = {14, 14, 14, 14},
-                                             .pixelsPerUnit = 100});
-    try {
-      const Path art = FindAssetsFolder(CurrentExecutable(), "tollvane") / "resources/Tollvane/Art/Portraits/Guides";
-      const TextureRef portrait = painter.LoadTexture((art / "guide_asheng.webp").string());
-      portrait_ = std::make_shared<Sprite>(
-          Sprite{.texture = portrait,
-                 .rect = {0, 0, static_cast<float>(portrait->Width()), static_cast<float>(portrait->Height())},
-                 .border = {},
-                 .pixelsPerUnit = 100});
-    } catch (const Error& error) {
-      std::fprintf(stderr, "widget_gallery: no portrait (%s)\n", error.what());
-    }
+  GalleryPage(Scene& scene, SpriteFiles& sprites, SdlPainter& painter) : scene_(scene) {
+    // The game's own pieces when the assets are there, a frame drawn here when they are not.
+    const SpriteRef drawn = std::make_shared<Sprite>(Sprite{.texture = painter.MakeTexture(48, 48, FramePicture()),
+                                                            .rect = {0, 0, 48, 48},
+                                                            .border = {14, 14, 14, 14},
+                                                            .pixelsPerUnit = 100});
+    auto load = [&](std::string_view path, const SpriteRef& otherwise) {
+      SpriteRef sprite = sprites.Load(path);
+      return sprite ? sprite : otherwise;
+    };
+    panel_ = load("Tollvane/Art/UI/ui_paper_panel", drawn);
+    card_ = load("Tollvane/Art/UI/ui_paper_card", drawn);
+    button_ = load("Tollvane/Art/UI/ui_button_carved", drawn);
+    portrait_ = sprites.Load("Tollvane/Art/Portraits/Guides/guide_asheng");
   }
 
   void Build() {
@@ -84,7 +83,7 @@ class GalleryPage {
     scene_.CreateObject("EventSystem").AddComponent<EventSystem>();
     Box(canvas, "Paper", {0, 0, 1, 1}).color = kPaper;
 
-    GameObject& panel = Frame(canvas, "TextPanel", {0.02f, 0.47f, 0.48f, 0.97f}).Owner();
+    GameObject& panel = Frame(canvas, "TextPanel", {0.02f, 0.47f, 0.48f, 0.97f}, panel_).Owner();
     AddText(panel, "Title", {0.04f, 0.84f, 0.96f, 0.97f}, "棠溪垒 · 第三日 清晨",
             {.weight = FontWeight::Bold, .size = 32, .alignX = TextAlignX::Center}, kGold, 2);
     AddText(panel, "Body", {0.04f, 0.45f, 0.96f, 0.82f}, kParagraph, {.size = 17, .lineSpacing = 20});
@@ -118,9 +117,9 @@ class GalleryPage {
     return node.AddComponent<Image>();
   }
 
-  Image& Frame(GameObject& parent, const std::string& name, Rect anchors) {
+  Image& Frame(GameObject& parent, const std::string& name, Rect anchors, const SpriteRef& sprite) {
     Image& image = Box(parent, name, anchors);
-    image.sprite = frame_;
+    image.sprite = sprite;
     image.type = ImageType::Sliced;
     return image;
   }
@@ -140,8 +139,8 @@ class GalleryPage {
   }
 
   Button& AddButton(GameObject& parent, const std::string& label, Rect anchors) {
-    Image& image = Frame(parent, label, anchors);
-    image.color = {1, 0.92f, 0.8f, 1};
+    Image& image = Frame(parent, label, anchors, button_);
+    image.color = {0.62f, 0.8f, 0.6f, 1};
     Button& button = image.Owner().AddComponent<Button>();
     AddText(image.Owner(), "Label", {0, 0, 1, 1}, label,
             {.weight = FontWeight::Bold, .size = 20, .alignX = TextAlignX::Center, .alignY = TextAlignY::Middle});
@@ -149,7 +148,7 @@ class GalleryPage {
   }
 
   void BuildScrollView(GameObject& canvas) {
-    Image& frame = Frame(canvas, "BodyScroll", {0.52f, 0.45f, 0.98f, 0.8f});
+    Image& frame = Frame(canvas, "BodyScroll", {0.52f, 0.45f, 0.98f, 0.8f}, card_);
     ScrollView& scroll = frame.Owner().AddComponent<ScrollView>();
     Image& viewport = Box(frame.Owner(), "Viewport", {0.03f, 0.06f, 0.97f, 0.94f});
     viewport.color = {1, 1, 1, 0};
@@ -167,7 +166,7 @@ class GalleryPage {
 
   void BuildLowerRow(GameObject& canvas) {
     // A turned frame, and a portrait that keeps its aspect.
-    Image& turned = Frame(canvas, "Turned", {0.04f, 0.1f, 0.14f, 0.28f});
+    Image& turned = Frame(canvas, "Turned", {0.04f, 0.1f, 0.14f, 0.28f}, card_);
     turned.Owner().GetComponent<RectTransform>()->rotation = 12;
     if (portrait_) {
       Image& portrait = Box(canvas, "Portrait", {0.17f, 0.03f, 0.3f, 0.42f});
@@ -175,7 +174,7 @@ class GalleryPage {
       portrait.preserveAspect = true;
     }
     // A faded group and a popup on a canvas of its own order, drawn over what follows it in the tree.
-    GameObject& faded = Frame(canvas, "Faded", {0.32f, 0.05f, 0.5f, 0.25f}).Owner();
+    GameObject& faded = Frame(canvas, "Faded", {0.32f, 0.05f, 0.5f, 0.25f}, card_).Owner();
     faded.AddComponent<CanvasGroup>().alpha = 0.5f;
     AddText(faded, "Label", {0.08f, 0.1f, 0.92f, 0.9f}, "半透明的一组：民心 60，秩序 55。", {.size = 15});
     Text& stamp =
@@ -183,7 +182,7 @@ class GalleryPage {
                 {.weight = FontWeight::Bold, .size = 28, .alignX = TextAlignX::Center}, {0.7f, 0.1f, 0.05f, 1});
     stamp.Owner().GetComponent<RectTransform>()->rotation = -9;
 
-    GameObject& popup = Frame(canvas, "Popup", {0.56f, 0.04f, 0.96f, 0.4f}).Owner();
+    GameObject& popup = Frame(canvas, "Popup", {0.56f, 0.04f, 0.96f, 0.4f}, panel_).Owner();
     auto& popupCanvas = popup.AddComponent<Canvas>();
     popupCanvas.overrideSorting = true;
     popupCanvas.sortingOrder = 200;
@@ -208,7 +207,9 @@ class GalleryPage {
   }
 
   Scene& scene_;
-  SpriteRef frame_;
+  SpriteRef panel_;
+  SpriteRef card_;
+  SpriteRef button_;
   SpriteRef portrait_;
   Text* status_ = nullptr;
   Text* typed_ = nullptr;
@@ -221,8 +222,12 @@ int main() {
   try {
     Tollvane::WindowHost host({.fillDesktop = true});
     Tollvane::Text::UseEngine(host.Text());
+    const Tollvane::Resources resources(
+        Tollvane::RealFileSystem(),
+        Tollvane::FindAssetsFolder(Tollvane::CurrentExecutable(), "tollvane") / "resources");
+    Tollvane::SpriteFiles sprites(resources, host.GetPainter());
     Tollvane::Scene scene;
-    Tollvane::GalleryPage page(scene, host.GetPainter());
+    Tollvane::GalleryPage page(scene, sprites, host.GetPainter());
     page.Build();
     Tollvane::SceneClient client(scene);
     host.Run(client);
