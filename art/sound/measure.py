@@ -1,0 +1,126 @@
+"""What the made clips are, measured from the Ogg files as the game decodes them, against what each must be."""
+
+from dataclasses import dataclass, field
+
+import numpy as np
+from scipy import linalg, signal
+
+from . import loudness
+
+FULL_SCALE = 32767 / 32768
+SILENCE = 10 ** (-40 / 20)
+
+
+@dataclass
+class Report:
+    name: str
+    seconds: float
+    peak_db: float
+    clipped: int
+    lead_ms: float
+    figures: dict = field(default_factory=dict)
+    faults: list = field(default_factory=list)
+
+
+def basics(name, audio, rate):
+    peak = float(np.max(np.abs(audio)))
+    loud = np.nonzero(np.max(np.abs(audio), axis=0) > SILENCE)[0]
+    report = Report(
+        name=name,
+        seconds=audio.shape[1] / rate,
+        peak_db=20 * np.log10(peak + 1e-12),
+        clipped=int(np.sum(np.abs(audio) >= FULL_SCALE)),
+        lead_ms=1000 * (loud[0] if loud.size else audio.shape[1]) / rate,
+    )
+    if report.clipped:
+        report.faults.append(f"{report.clipped} samples at full scale")
+    if report.lead_ms > 5:
+        report.faults.append(f"{report.lead_ms:.1f} ms of silence before it starts")
+    return report
+
+
+def seam(audio, rate, bar_seconds, window=1024, hop=256):
+    """How the loop's end runs into its start, beside how the rest of it runs on.
+
+    Every piece sets notes on its first beat, so the seam is an onset, and it is set beside the other onsets of
+    its kind, the bar lines:
+    - the step: the jump from the last sample to the first, beside the jumps between neighbours inside the loop;
+    - the surprise: how far the first samples stray from what the samples before them foretell (a click cannot be
+      foretold; a note that rises out of the sound before it can), in the sound's own spread around that point;
+    - the flux: the rise in each band from one short frame to the next, frames taken round the ring."""
+    mono = audio.mean(axis=0)
+    bar_lines = [int(round(k * bar_seconds * rate)) for k in range(1, int(round(mono.size / rate / bar_seconds)))]
+    body = np.abs(np.diff(audio, axis=1)).max(axis=0)
+    surprise = _surprise(audio, rate)
+    flux = _flux(mono, window, hop)
+    return {
+        "seam step": float(np.max(np.abs(audio[:, 0] - audio[:, -1]))),
+        "body step p99.9": float(np.percentile(body, 99.9)),
+        "seam surprise": surprise(0),
+        "bar-line surprise max": max(surprise(b) for b in bar_lines),
+        "seam flux": flux(0),
+        "bar-line flux max": max(flux(b) for b in bar_lines),
+    }
+
+
+def _ring(samples, margin):
+    return np.concatenate([samples[-margin:], samples, samples[:margin]])
+
+
+def _surprise(audio, rate, order=32, near=3):
+    """A measure of a loop's sample `at` (0 is the seam): the worst error of a linear prediction there, against
+    the error's spread over the 20 ms around it; the larger of the two channels."""
+    margin, span = 4096, int(0.02 * rate)
+    errors = []
+    for channel in audio:
+        spectrum = np.fft.rfft(channel, 2 * channel.size)
+        correlation = np.fft.irfft(np.abs(spectrum) ** 2)[: order + 1]
+        coefficients = linalg.solve_toeplitz(correlation[:order], correlation[1:])
+        errors.append(signal.lfilter(np.concatenate([[1], -coefficients]), [1], _ring(channel, margin)))
+
+    def at(sample):
+        scores = []
+        for error in errors:
+            centre = sample + margin
+            spike = np.max(np.abs(error[centre - near : centre + near + 1]))
+            spread = np.concatenate([error[centre - span : centre - near], error[centre + near + 1 : centre + span]])
+            scores.append(spike / np.sqrt(np.mean(spread**2)))
+        return float(max(scores))
+
+    return at
+
+
+def _flux(mono, window, hop):
+    ring = _ring(mono, window)
+    _, _, frames = signal.stft(ring, nperseg=window, noverlap=window - hop, boundary=None, padded=False)
+    rise = np.maximum(np.diff(np.log1p(np.abs(frames) * 100), axis=1), 0).sum(axis=0)
+
+    def at(sample):
+        # The rises into the frames whose window holds this sample, which lies `window` samples into the ring;
+        # rise i leads into frame i + 1, which starts at (i + 1) * hop.
+        return float(max(rise[sample // hop : (sample + window) // hop]))
+
+    return at
+
+
+def rise_time(audio, rate, block=3.0):
+    """When the piece is at its loudest: the start of its loudest three-second stretch, in seconds."""
+    step = int(rate * 0.5)
+    starts = range(0, audio.shape[1] - int(rate * block), step)
+    levels = [loudness.rms_db(audio[:, s : s + int(rate * block)]) for s in starts]
+    return starts[int(np.argmax(levels))] / rate, levels[0], max(levels)
+
+
+def band_share(audio, rate, low, high):
+    """The share of the clip's energy between `low` and `high` Hz."""
+    spectrum = np.abs(np.fft.rfft(audio.mean(axis=0))) ** 2
+    freqs = np.fft.rfftfreq(audio.shape[1], 1 / rate)
+    return float(spectrum[(freqs >= low) & (freqs <= high)].sum() / spectrum.sum())
+
+
+def edges_db(audio, rate, span=0.002):
+    """Level of the first and the last two milliseconds against the peak: a hard edge shows as a high level."""
+    count = int(rate * span)
+    peak = np.max(np.abs(audio))
+    first, last = np.max(np.abs(audio[:, :count])), np.max(np.abs(audio[:, -count:]))
+    return 20 * np.log10(first / peak + 1e-9), 20 * np.log10(last / peak + 1e-9)
