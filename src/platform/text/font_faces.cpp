@@ -20,6 +20,8 @@ namespace {
 // the brush strokes of the face); larger glyphs are sharp without it, and load three times faster.
 constexpr PixelSize64 kHintedUpTo = 24 * 64;
 
+constexpr std::size_t kRememberedAdvances = 200000;
+
 FT_Int32 LoadFlags(PixelSize64 size) {
   return size <= kHintedUpTo ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING;
 }
@@ -109,6 +111,9 @@ float FontFaces::Advance(char32_t codePoint, FontWeight weight, PixelSize64 size
     // Whole pixels at every size, so that each glyph starts on the pixel grid.
     advance = std::round(static_cast<float>(impl_->faces[static_cast<std::size_t>(weight)]->glyph->advance.x) / 64.0f);
   }
+  // Every size that a window passes through while it is dragged larger is remembered; past this many the
+  // advances are measured afresh, which costs a few frames of layout.
+  if (impl_->advances.size() >= kRememberedAdvances) impl_->advances.clear();
   impl_->advances.emplace(key, advance);
   return advance;
 }
