@@ -173,8 +173,15 @@ TEST(ShippedSeason, EveryNameIsOneTheRulesKnow) {
 TEST(ShippedSeason, EveryFlagThatIsReadIsSetSomewhere) {
   const std::set<std::string> set = FlagsSetByContent();
   Strings neverSet;
+  // The engine leaves "event.fired." + id behind a once-event that has fired.
+  auto firedOnce = [](const std::string& flag) {
+    constexpr std::string_view kFired = "event.fired.";
+    if (!flag.starts_with(kFired)) return false;
+    const std::string id = flag.substr(kFired.size());
+    return Season().HasEvent(id) && Season().GetEvent(id).once;
+  };
   ForEachCondition([&](const std::string& owner, const ConditionDef& c) {
-    if ((c.op == "flag_set" || c.op == "flag_not_set") && !set.contains(c.flag))
+    if ((c.op == "flag_set" || c.op == "flag_not_set") && !set.contains(c.flag) && !firedOnce(c.flag))
       neverSet.push_back(owner + " reads " + c.flag);
   });
   for (const CraftRecipeDef& recipe : Season().CraftRecipes())

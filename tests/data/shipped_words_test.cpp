@@ -42,10 +42,11 @@ struct MarkerLabel {
   std::string_view op;
   std::string_view name;
 };
-constexpr std::array<MarkerLabel, 13> kMarkerLabels{{
+constexpr std::array<MarkerLabel, 14> kMarkerLabels{{
     {"粮食", "resource_delta", "food"},
     {"木材", "resource_delta", "wood"},
     {"草药", "resource_delta", "herb"},
+    {"布匹", "resource_delta", "cloth"},
     {"民心", "metric_delta", "morale"},
     {"秩序", "metric_delta", "order"},
     {"恐慌", "metric_delta", "panic"},
