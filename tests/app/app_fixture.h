@@ -72,7 +72,10 @@ class JournalScreens final : public AppScreens {
 
 /// Everything an application needs, on a temporary folder and the small design data.
 struct AppWorld {
-  AppWorld() { sources.files["shipped/tollvane_design_v0_1.json"] = DumpJson(WriteRecord(MakeSmallConfig())); }
+  AppWorld() {
+    sources.files["shipped/tollvane_design_v0_1.json"] = DumpJson(WriteRecord(MakeSmallConfig()));
+    sources.sprites.insert("Tollvane/Art/Scenes/field");
+  }
 
   ManagerMaker Journaled(std::string name) {
     return {[name](const GameObject& object) -> ManagerBase* {

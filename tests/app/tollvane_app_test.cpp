@@ -151,6 +151,15 @@ TEST_F(TollvaneAppTest, AFailedStartShowsItsErrorAndTheGameGoesOnTicking) {
   EXPECT_EQ(painter.fills[0], (Rect{20, 20, 760, 160}));
 }
 
+TEST_F(TollvaneAppTest, ConfigIssuesAreWarningsNotFailures) {
+  world.sources.sprites.clear();
+  TollvaneApp& app = Start();
+  EXPECT_TRUE(app.StartupError().empty());
+  EXPECT_EQ(log.Texts(LogLevel::Warning),
+            std::vector<std::string>{
+                "Tollvane config issue: work scene field references missing sprite Tollvane/Art/Scenes/field"});
+}
+
 TEST_F(TollvaneAppTest, DesignDataThatCannotBeReadFailsTheStart) {
   world.sources.files.clear();
   TollvaneApp& app = Start();
