@@ -141,8 +141,10 @@ void TollvaneApp::BuildManagers() {
       OwnMaker<SpeechManager>(setup_.preferences),
       setup_.ui};
   // Each kept as soon as it stands, so that the later ones' makers may reach it.
-  for (std::size_t index = 0; index < makers.size(); ++index)
+  for (std::size_t index = 0; index < makers.size(); ++index) {
     managers_[index] = &AddManager(static_cast<int>(index), makers[index]);
+    if (index == kAssets && setup_.prepareAssets) setup_.prepareAssets(Assets());
+  }
   built_ = true;
 }
 
@@ -218,7 +220,8 @@ void TollvaneApp::DrawGui(Painter& painter, const TextEngine* text) const {
 }
 
 AppScreens& TollvaneApp::Screens() const {
-  return setup_.screens;
+  if (!setup_.screens) throw Error(ErrorKind::InvalidOperation, "Tollvane has no screens to open.");
+  return *setup_.screens;
 }
 AssetManager& TollvaneApp::Assets() const {
   return ManagerAs<AssetManager>(kAssets);

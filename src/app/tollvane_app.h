@@ -43,14 +43,17 @@ ManagerMaker MakerOf() {
 }
 
 /// What the application is given at its start: the player's storage, the design data's places, the screens it
-/// opens, and the makers of the game, audio and window managers.
+/// opens, how the asset cache reads resources, and the makers of the game, audio and window managers.
 struct AppSetup {
   FileSystem& files;
   PreferenceStore& preferences;
   /// The folder of the player's own files: the save's fallback file goes here.
   Path persistentFolder;
   const DesignDataSources& designData;
-  AppScreens& screens;
+  /// The screens; null in a run without any, where opening one is a logged error.
+  AppScreens* screens = nullptr;
+  /// Gives the asset cache its loaders, before any manager asks for a resource.
+  std::function<void(AssetManager&)> prepareAssets;
   ManagerMaker game;
   ManagerMaker audio;
   ManagerMaker ui;
@@ -99,6 +102,7 @@ class TollvaneApp final : public Component {
   void DrawGui(Painter& painter, const TextEngine* text) const;
 
   const AppSetup& Setup() const { return setup_; }
+  /// The screens; throws Error{InvalidOperation} in a run without any.
   AppScreens& Screens() const;
   EventBus& Events() const { return *events_; }
   AssetManager& Assets() const;

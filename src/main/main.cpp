@@ -1,7 +1,77 @@
-#include <cstdio>
+// 棠溪垒 starts here: the window, its loop and the application. The game reads no command line and opens no
+// connection: all it needs is in its assets folder and the player's own folder.
 
-// The application object takes over here once it stands; until then the game says so and leaves.
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app/asset_manager.h"
+#include "app/tollvane_app.h"
+#include "core/log.h"
+#include "data/storage_design_data_sources.h"
+#include "platform/host/scene_client.h"
+#include "platform/host/sprite_files.h"
+#include "platform/host/window_host.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/resources.h"
+#include "platform/storage/storage_folders.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_template.h"
+
+namespace Tollvane {
+namespace {
+
+constexpr std::string_view kApplication = "tollvane";
+
+/// The asset cache's readers: pictures through the window's painter, window templates as text resources.
+void PrepareAssets(AssetManager& assets, const Resources& resources, SpriteFiles& sprites) {
+  assets.SetLoader<Sprite>([&sprites](std::string_view path) { return sprites.Load(path); });
+  assets.SetLoader<UiTemplate>([&resources](std::string_view path) -> std::shared_ptr<const UiTemplate> {
+    const auto text = resources.ReadText(path);
+    if (!text) return nullptr;
+    return std::make_shared<const UiTemplate>(UiTemplate::Parse(*text, std::string(path)));
+  });
+}
+
+int Play() {
+  const StorageFolders folders = LocateStorageFolders(kApplication);
+  FileSystem& files = RealFileSystem();
+  PreferenceStore preferences(files, folders.persistent);
+  const StorageDesignDataSources designData(files, folders);
+  const Resources resources(files, folders.resources);
+
+  // The window first: the scene's textures must go before it does.
+  WindowHost host;
+  Text::UseEngine(host.Text());
+  SpriteFiles sprites(resources, host.GetPainter());
+  Scene scene;
+  SceneClient client(scene);
+
+  const AppSetup setup{.files = files,
+                       .preferences = preferences,
+                       .persistentFolder = folders.persistent,
+                       .designData = designData,
+                       .prepareAssets = [&](AssetManager& assets) { PrepareAssets(assets, resources, sprites); }};
+  TollvaneApp* app = TollvaneBootstrap::AutoStart(scene, setup);
+  if (app) {
+    client.SetImmediatePass([app = Weak<TollvaneApp>(app), &host](Painter& painter) {
+      if (app) app->DrawGui(painter, host.Text());
+    });
+  }
+  host.Run(client);
+  return 0;
+}
+
+}  // namespace
+}  // namespace Tollvane
+
 int main() {
-  std::fputs("棠溪垒: the game is not playable yet.\n", stderr);
-  return 1;
+  try {
+    return Tollvane::Play();
+  } catch (const std::exception& error) {
+    Tollvane::Log::Exception("棠溪垒 could not start", error);
+    return 1;
+  }
 }

@@ -94,7 +94,7 @@ struct AppWorld {
             .preferences = preferences,
             .persistentFolder = folder.Path(),
             .designData = sources,
-            .screens = screens,
+            .screens = &screens,
             .game = Journaled("GameManager"),
             .audio = Journaled("AudioManager"),
             .ui = Journaled("UIManager")};
