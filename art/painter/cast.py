@@ -164,7 +164,8 @@ CHARACTERS = {
 CLOTHS = [(150, 136, 112), (122, 116, 98), (104, 100, 90), (132, 120, 104), (96, 104, 110), (140, 112, 90),
           (112, 120, 100), (160, 148, 124), (120, 92, 76), (88, 92, 100)]
 SKINS = [(224, 197, 162), (210, 176, 138), (200, 164, 126), (230, 204, 172), (216, 184, 148), (196, 160, 124)]
-HEAD_CLOTHS = [(70, 66, 62), (120, 100, 76), (96, 80, 70), (140, 128, 104), (80, 90, 104), (150, 70, 54)]
+# No red: a red cloth is the old soldiers' mark, and the general's.
+HEAD_CLOTHS = [(70, 66, 62), (120, 100, 76), (96, 80, 70), (140, 128, 104), (80, 90, 104), (110, 116, 96)]
 TOOLS = ["hoe", "axe", "sickle", "torch", "basket", "staff", "herbs", "hoe", "axe", "basket", "sickle", "torch",
          "herbs", "staff", "axe", "hoe"]
 
@@ -186,7 +187,7 @@ def stand_in(index):
         crease=bool(draw.integers(2)), mouth=near_one(0.2), nose=near_one(0.1), nose_width=near_one(0.15),
         smile=float(draw.uniform(-0.4, 0.6)),
         beard="none" if woman else ["none", "stubble", "moustache", "goatee", "full"][draw.integers(5)],
-        headwear=(["bun", "band", "hood"] if woman else ["cloth", "topknot", "band", "cloth", "hood"])[
+        headwear=(["bun", "band", "hood"] if woman else ["cloth", "topknot", "band", "cloth", "topknot"])[
             draw.integers(3 if woman else 5)],
         headwear_colour=HEAD_CLOTHS[draw.integers(len(HEAD_CLOTHS))], build=near_one(0.15),
         hunch=float(draw.uniform(0, 0.5)), robe=CLOTHS[index % len(CLOTHS)], collar=CLOTHS[(index * 3 + 4) % len(CLOTHS)],

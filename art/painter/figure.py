@@ -283,11 +283,14 @@ def paint_face(canvas, f):
         top = f.face(*BALD_CROWN[::-1].ravel())
     face = canvas.shape([far, near, top], p.skin, 0, 0.018, 0.35)
     s = SHADE
-    canvas.wash([f.face(0.95, -0.8, 1.0, 0.2, 0.85, 1.05, 0.3, 1.7)], 30, face, s, 0.5, 14)
+    canvas.wash([f.face(0.95, -0.8, 1.0, 0.2, 0.85, 1.05, 0.3, 1.7)], 34, face, s, 0.62, 14)
+    if p.headwear != "bald":
+        # The shadow that hair or a cap throws on the brow.
+        canvas.wash([f.face(-0.95, -1.0, -0.4, -1.2, 0.3, -1.22, 1.0, -0.9)], 26, face, s, 0.55, 10)
     canvas.wash([f.face(0.55, 0.7, 0.25, 1.0, 0.1, 1.35), f.face(-0.9, 0.75, -0.78, 1.05, -0.72, 1.4)], 17, face, s,
                 0.5 + 0.3 * old, 9)
     canvas.wash([f.face(0.05, -0.22, 0.4, -0.25, 0.72, -0.12), f.face(-0.88, -0.18, -0.62, -0.22, -0.4, -0.15)], 17, face,
-                s, 0.7, 6)
+                s, 0.8, 6)
     canvas.wash([f.face(-0.05, -0.22, -0.05, 0.25, 0.05, 0.62), f.face(-0.6, 0.85, -0.38, 0.9, -0.1, 0.82)], 10, face, s,
                 0.65, 5)
     canvas.wash([f.face(0.08, 0.14, 0.35, 0.19, 0.62, 0.12), f.face(-0.85, 0.14, -0.65, 0.18, -0.52, 0.14)], 5, face, s,
@@ -487,8 +490,11 @@ def hair_cap(canvas, f, hair, line=3.0):
     cap = canvas.shape([f.face(-0.95, -0.8, -1.05, -1.5, -0.6, -2.0, 0.2, -2.15, 0.95, -1.85, 1.22, -1.1, 1.12, -0.35),
                         f.face(1.12, -0.35, 0.9, -0.95, 0.3, -1.12, -0.3, -1.14, -0.95, -0.8)], hair, line, 0.06)
     canvas.hair(f.face(-0.8, -1.0, -0.5, -1.6, 0.1, -2.0, 0.5, -2.2).ravel(),
-                f.face(1.05, -0.5, 1.0, -1.2, 0.8, -1.8, 0.55, -2.2).ravel(), 140, 1.0, (78, 72, 70), 0.45, jitter=2.5,
+                f.face(1.05, -0.5, 1.0, -1.2, 0.8, -1.8, 0.55, -2.2).ravel(), 200, 1.0, (72, 67, 66), 0.5, jitter=2.5,
                 clip=cap)
+    # A dull sheen across the crown, where the light falls on combed-back hair.
+    sheen = canvas.mask().stroke(f.face(-0.7, -1.45, -0.1, -1.85, 0.5, -1.95), 18).alpha
+    canvas.put(canvas.soften(sheen, 8) * cap * 0.22, (128, 124, 128))
     return cap
 
 
