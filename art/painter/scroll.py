@@ -9,7 +9,7 @@ from PIL import Image
 from scipy import ndimage
 
 from . import brush
-from .brush import Mask, smoothstep, uniform
+from .brush import Mask, smoothstep, spline, uniform
 
 # Densities per red, green and blue channel: a colour is what the pigment takes out of the paper's light.
 INK = np.array([1.0, 0.97, 0.92], np.float32)
@@ -308,7 +308,9 @@ def palisade(s, x0, y0, x1, y1, height, ink=1.0, spacing=13.0, broken=()):
         # The round of the log: its far side in shadow.
         shade.polygon([(bx + half * 0.15, by + 4), (bx + half * 0.15 + lean, by - h), tip, (bx + half + lean, by - h),
                        (bx + half, by + 4)])
-        lines.stroke([(bx + half, by + 4), (bx + half + lean, by - h), tip], 1.0 + spacing * 0.07, 0.9, tip=0.6)
+        lines.stroke([(bx + half, by + 4), (bx + half + lean * 0.5, by - h * 0.5), (bx + half + lean, by - h)],
+                     1.0 + spacing * 0.07, 0.9, tip=0.6)
+        lines.stroke([(bx + half + lean, by - h), tip], 0.8 + spacing * 0.05, 0.9, tip=0.5)
         for _ in range(int(h / 35)):
             y_ = by - h * uniform(0.05, 0.9)
             lines.stroke([(bx + half * uniform(-0.6, 0.2), y_), (bx + half * uniform(-0.2, 0.6) + lean, y_ - h * uniform(0.08, 0.25))],
@@ -467,72 +469,92 @@ POSES = {
 
 
 def figure(s, x, y, h, pose="stand", facing=1, ink=1.0, cloth=0.0):
-    """A small person in a few strokes: head cloth, a robe, arms and a tool. (x, y) is where the feet are."""
+    """A small person: head cloth and knot, a belted robe, sleeves, trousered legs and a tool. (x, y) is the feet."""
     lean, arms, tool = POSES[pose]
     lean *= facing
     sitting = pose == "sit"
     hip = np.array([x + lean * h * 0.25, y - h * (0.3 if sitting else 0.45)])
     neck = hip + [lean * h * 0.5, -h * 0.38]
     head = neck + [lean * h * 0.12, -h * 0.1]
-    m, wash = s.mask(), s.mask()
-    robe = [neck + [-h * 0.07, 0], neck + [h * 0.07, 0], hip + [h * 0.13, h * 0.2], hip + [-h * 0.13, h * 0.2]]
+    robe_m, limbs, dark, light, lines = s.mask(), s.mask(), s.mask(), s.mask(), s.mask()
+    f_ = facing
     if sitting:
         # Kneeling on the heels: a rounded back, knees forward, the robe spread on the ground.
-        f_ = facing
-        robe = list(brush.spline([neck + [f_ * h * 0.06, 0], neck + [f_ * h * 0.1, h * 0.12], hip + [f_ * h * 0.28, h * 0.16],
-                                  hip + [f_ * h * 0.3, h * 0.3]], 2))
-        robe += list(brush.spline([hip + [-f_ * h * 0.2, h * 0.3], hip + [-f_ * h * 0.2, h * 0.05],
-                                   neck + [-f_ * h * 0.12, h * 0.12], neck + [-f_ * h * 0.06, 0]], 2))
-    m.polygon(robe)
-    m.ellipse(head[0], head[1], h * 0.065, h * 0.075)
-    m.ellipse(head[0] - facing * h * 0.02, head[1] - h * 0.075, h * 0.04, h * 0.035)
+        robe = list(spline([neck + [f_ * h * 0.06, 0], neck + [f_ * h * 0.1, h * 0.12], hip + [f_ * h * 0.28, h * 0.16],
+                            hip + [f_ * h * 0.3, h * 0.3]], 2))
+        robe += list(spline([hip + [-f_ * h * 0.2, h * 0.3], hip + [-f_ * h * 0.2, h * 0.05], neck + [-f_ * h * 0.12, h * 0.12],
+                             neck + [-f_ * h * 0.06, 0]], 2))
+    else:
+        hem = hip + [0, h * 0.2]
+        robe = list(spline([neck + [-h * 0.05, 0], neck + [-h * 0.11, h * 0.04], neck + [-h * 0.11, h * 0.2],
+                            hem + [-h * 0.14, 0]], 2))
+        robe += list(spline([hem + [h * 0.14, 0], neck + [h * 0.11, h * 0.2], neck + [h * 0.11, h * 0.04],
+                             neck + [h * 0.05, 0]], 2))
+    robe_m.polygon(robe)
+    lines.stroke(np.r_[robe, robe[:1]], max(1.2, h * 0.012), 0.9, tip=0.8, sampled=False)
+    waist = neck + (hip - neck) * 0.78
+    lines.stroke([waist + [-h * 0.11, 0], waist + [h * 0.11, h * 0.01]], h * 0.022, tip=0.8)
+    # Head: a pale face under a dark cloth, its knot on top.
+    light.ellipse(head[0], head[1], h * 0.06, h * 0.07)
+    dark.polygon(np.r_[spline([head + [-h * 0.066, h * 0.005], head + [-h * 0.05, -h * 0.06], head + [h * 0.02, -h * 0.082],
+                               head + [h * 0.066, -h * 0.02]], 1)])
+    dark.ellipse(head[0] - f_ * h * 0.02, head[1] - h * 0.085, h * 0.035, h * 0.03)
+    lines.stroke([head + [f_ * h * 0.062, -h * 0.02], head + [f_ * h * 0.064, h * 0.03], head + [0, h * 0.07]], 1.2, 0.8,
+                 tip=0.6)
     if not sitting:
         for side, stride in ((-1, -0.08), (1, 0.1)):
             foot = np.array([x + side * h * 0.06 + stride * h * facing * (0.5 + lean), y])
-            m.stroke([hip + [side * h * 0.05, h * 0.15], foot], h * 0.05, tip=0.6)
+            limbs.stroke([hip + [side * h * 0.05, h * 0.15], foot], h * 0.05, tip=0.6)
     hands = []
     for dx, dy in arms:
-        shoulder = neck + [0, h * 0.04]
+        shoulder = neck + [0, h * 0.05]
         hand = shoulder + np.array([dx * facing, dy]) * h
-        m.stroke([shoulder, (shoulder + hand) / 2 + [0, h * 0.02], hand], h * 0.045, tip=0.6)
+        robe_m.stroke([shoulder, (shoulder + hand) / 2 + [0, h * 0.02], hand], h * 0.06, tip=0.7)
+        lines.stroke([shoulder + [0, h * 0.03], (shoulder + hand) / 2 + [0, h * 0.05], hand], 1.2, 0.7, tip=0.6)
         hands.append(hand)
     hand = (hands[0] + hands[1]) / 2
     if tool == "yoke":
         bar = [neck + [-h * 0.35, h * 0.02], neck + [h * 0.35, h * 0.02]]
-        m.stroke(bar, h * 0.025, tip=0.8)
+        dark.stroke(bar, h * 0.025, tip=0.8)
         for end in bar:
-            m.stroke([end, end + [0, h * 0.28]], h * 0.01, tip=1)
-            m.ellipse(end[0], end[1] + h * 0.32, h * 0.08, h * 0.06)
+            dark.stroke([end, end + [0, h * 0.28]], h * 0.01, tip=1)
+            light.ellipse(end[0], end[1] + h * 0.32, h * 0.08, h * 0.06)
+            lines.stroke(spline([end + [-h * 0.08, h * 0.32], end + [0, h * 0.38], end + [h * 0.08, h * 0.32]]), 1.4,
+                         sampled=True)
     elif tool == "bow":
         grip = hands[0]
-        m.stroke([grip + [0, -h * 0.3], grip + [h * 0.06 * facing, 0], grip + [0, h * 0.3]], h * 0.02, tip=0.5)
-        m.stroke([grip + [0, -h * 0.3], hands[1], grip + [0, h * 0.3]], h * 0.006, tip=1)
+        dark.stroke([grip + [0, -h * 0.3], grip + [h * 0.06 * facing, 0], grip + [0, h * 0.3]], h * 0.02, tip=0.5)
+        dark.stroke([grip + [0, -h * 0.3], hands[1], grip + [0, h * 0.3]], h * 0.006, tip=1)
     elif tool == "bundle":
         back = neck + [-facing * h * 0.12, h * 0.1]
-        m.ellipse(back[0], back[1], h * 0.11, h * 0.13)
-        wash.ellipse(back[0], back[1], h * 0.11, h * 0.13)
+        light.ellipse(back[0], back[1], h * 0.11, h * 0.13)
+        t = np.linspace(0, 2 * np.pi, 40)
+        lines.stroke(np.c_[back[0] + h * 0.11 * np.cos(t), back[1] + h * 0.13 * np.sin(t)], 1.6, sampled=True, tip=1)
+        lines.stroke([back + [-h * 0.1, -h * 0.05], neck + [f_ * h * 0.06, h * 0.12]], 1.4, tip=1)
     elif tool is not None:
         dx, dy = tool
         end = hand + np.array([dx * facing, dy]) * h
         start = hand - (end - hand) * 0.25
-        m.stroke([start, end], h * 0.025, tip=0.9)
+        dark.stroke([start, end], h * 0.025, tip=0.9)
         if pose == "hoe":
-            m.stroke([end, end + [-facing * h * 0.1, -h * 0.02]], h * 0.05, tip=0.6)
+            dark.stroke([end, end + [-facing * h * 0.1, -h * 0.02]], h * 0.05, tip=0.6)
         if pose == "ram":
-            m.stroke([end, end + [0, h * 0.08]], h * 0.09, tip=0.9)
+            dark.stroke([end, end + [0, h * 0.08]], h * 0.09, tip=0.9)
         if pose == "chop":
-            m.stroke([end, end + [facing * h * 0.05, h * 0.07]], h * 0.07, tip=0.6)
+            dark.stroke([end, end + [facing * h * 0.05, h * 0.07]], h * 0.07, tip=0.6)
         if pose == "spear":
-            m.stroke([end, end + (end - hand) * 0.15], h * 0.04, tip=0.05, peak=0.1)
-    wash.polygon(robe)
-    a = s.warp(m.alpha, 0.25)
-    body = s.warp(wash.alpha, 0.25)
+            dark.stroke([end, end + (end - hand) * 0.15], h * 0.04, tip=0.05, peak=0.1)
+    body = s.warp(robe_m.alpha, 0.25)
+    a = np.maximum.reduce([body, s.warp(limbs.alpha, 0.25), s.warp(dark.alpha, 0.25), light.alpha])
     s.hide(a)
-    # Limbs and head in full ink; the robe a lighter wash with a dark edge, so a figure is not a blot.
-    s.add(a * (1 - body) * 1.5 * ink + body * (0.55 + 0.3 * smoothstep(neck[1], hip[1] + h * 0.2, s.Y)) * ink)
-    s.add(np.clip(body - s.soften(body, 1.2), 0, 1) * 2.0 * ink)
+    side = smoothstep(neck[0] - f_ * h * 0.1, neck[0] + f_ * h * 0.12, s.X) if f_ > 0 else \
+        smoothstep(neck[0] + h * 0.1, neck[0] - h * 0.12, s.X)
+    s.add(body * (0.3 + 0.35 * side + 0.15 * smoothstep(waist[1], hip[1] + h * 0.2, s.Y)) * ink)
     if cloth:
-        s.add(body * cloth * ink, OCHRE)
+        s.add(body * cloth * 1.3 * ink, OCHRE if (int(x) // 7) % 2 else BLUE * 0.5)
+    s.add(light.alpha * (1 - s.warp(dark.alpha, 0.25)) * 0.25 * ink, OCHRE)
+    s.add((s.warp(limbs.alpha, 0.25) * 1.3 + s.warp(dark.alpha, 0.25) * 1.6) * ink)
+    s.add(s.warp(lines.alpha, 0.2) * 1.5 * ink)
 
 
 def flock(s, birds):
