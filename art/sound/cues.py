@@ -60,9 +60,9 @@ def watch_turn(gen):
 
 
 def danger(gen):
-    """A soft low drum under a felt mallet. It sounds twice after every move and piles up, so it must stay a
-    heartbeat, not an alarm: no click, no high ring, its weight between 150 and 400 Hz."""
-    sound = instruments.drum(176, 0.46, gen, ring=0.34, softness=0.0032, thump=0.0, tension=0.04)
+    """A soft low drum under a felt mallet, tuned to the key's third. It sounds twice after every move and piles
+    up, so it must stay a heartbeat, not an alarm: no click, no high ring, its weight between 150 and 400 Hz."""
+    sound = instruments.drum(185, 0.46, gen, ring=0.34, softness=0.0032, thump=0.0, tension=0.04)
     sound = dsp.bandpass(sound, 140, 460, 2)
     sound *= dsp.envelope(len(sound), 0.006, 0.12)
     return sound[np.newaxis, :]

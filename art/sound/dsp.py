@@ -62,11 +62,14 @@ def bandpass(x, low, high, order=2):
     return signal.sosfilt(sos, x)
 
 
-def resonator(x, centre, bandwidth):
-    """Two-pole resonance at `centre` Hz, unit gain at the peak: a formant or a body mode."""
+def resonator(x, centre, bandwidth, skirt=True):
+    """Two-pole resonance at `centre` Hz, about unit gain at the peak: a formant or a body mode. Without its
+    `skirt` it has zeros at 0 Hz and at the top, so noise sent through it stays in its band instead of
+    rumbling below it."""
     r = np.exp(-np.pi * bandwidth / RATE)
     theta = 2 * np.pi * centre / RATE
-    return signal.lfilter([1 - r], [1, -2 * r * np.cos(theta), r * r], x)
+    b = [1 - r] if skirt else [(1 - r * r) / 2, 0, -(1 - r * r) / 2]
+    return signal.lfilter(b, [1, -2 * r * np.cos(theta), r * r], x)
 
 
 def warp(x, rate_curve):

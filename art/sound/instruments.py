@@ -73,7 +73,8 @@ def flute(midi, seconds, gen, breath=0.14, vibrato=0.006, attack=0.07, release=0
             tone += level * np.sin(k * phase + gen.uniform(0, 6.3))
     shape = dsp.envelope(count, attack, release) * (1 + swell * np.sin(np.pi * t / max(seconds, 0.1)))
     noise = gen.standard_normal(count)
-    air = dsp.resonator(noise, f0, 40) * 2.5 + 0.4 * dsp.resonator(noise, 2 * f0, 80) + 0.02 * dsp.bandpass(noise, 2000, 7000)
+    air = 2.5 * dsp.resonator(noise, f0, 40, skirt=False) + 0.4 * dsp.resonator(noise, 2 * f0, 80, skirt=False)
+    air += 0.02 * dsp.bandpass(noise, 2000, 7000)
     chiff = 1 + 3 * np.exp(-t / 0.03)
     return shape * (tone * 0.5 + breath * air * chiff) * 0.8
 
@@ -127,8 +128,9 @@ def wood(modes, seconds, gen, hardness=0.5):
     return out * dsp.envelope(count, 0.0004, min(0.02, seconds / 3))
 
 
-# A small bell's partials relative to its named note (hum, prime, tierce, quint, nominal...) with their rings.
-BELL = ((0.5, 0.5, 1.0), (1.0, 1.0, 0.6), (1.19, 0.45, 0.45), (1.5, 0.3, 0.35), (2.0, 0.35, 0.3), (2.51, 0.15, 0.2))
+# A small bell's partials relative to its named note (hum, prime, tierce, quint, nominal...) with their rings. The
+# tierce is cast a major third, so that every partial lies in the stockade's key.
+BELL = ((0.5, 0.5, 1.0), (1.0, 1.0, 0.6), (1.26, 0.45, 0.45), (1.5, 0.3, 0.35), (2.0, 0.35, 0.3), (2.52, 0.15, 0.2))
 
 
 def bell(midi, seconds, gen, ring=4.0):

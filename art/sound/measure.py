@@ -56,8 +56,9 @@ def seam(audio, rate, bar_seconds, window=1024, hop=256):
     return {
         "seam step": float(np.max(np.abs(audio[:, 0] - audio[:, -1]))),
         "body step p99.9": float(np.percentile(body, 99.9)),
-        "seam surprise": surprise(0),
-        "bar-line surprise max": max(surprise(b) for b in bar_lines),
+        "seam surprise": surprise(0)[0],
+        "seam surprise dBFS": surprise(0)[1],
+        "bar-line surprise max": max(surprise(b)[0] for b in bar_lines),
         "seam flux": flux(0),
         "bar-line flux max": max(flux(b) for b in bar_lines),
     }
@@ -69,7 +70,8 @@ def _ring(samples, margin):
 
 def _surprise(audio, rate, order=32, near=3):
     """A measure of a loop's sample `at` (0 is the seam): the worst error of a linear prediction there, against
-    the error's spread over the 20 ms around it; the larger of the two channels."""
+    the error's spread over the 20 ms around it, and that error's own size in dB of full scale; for the channel
+    where the ratio is larger."""
     margin, span = 4096, int(0.02 * rate)
     errors = []
     for channel in audio:
@@ -84,8 +86,9 @@ def _surprise(audio, rate, order=32, near=3):
             centre = sample + margin
             spike = np.max(np.abs(error[centre - near : centre + near + 1]))
             spread = np.concatenate([error[centre - span : centre - near], error[centre + near + 1 : centre + span]])
-            scores.append(spike / np.sqrt(np.mean(spread**2)))
-        return float(max(scores))
+            scores.append((spike / np.sqrt(np.mean(spread**2)), spike))
+        score, spike = max(scores)
+        return float(score), float(20 * np.log10(spike + 1e-12))
 
     return at
 
@@ -124,3 +127,16 @@ def edges_db(audio, rate, span=0.002):
     peak = np.max(np.abs(audio))
     first, last = np.max(np.abs(audio[:, :count])), np.max(np.abs(audio[:, -count:]))
     return 20 * np.log10(first / peak + 1e-9), 20 * np.log10(last / peak + 1e-9)
+
+
+KEY_PITCH_CLASSES = (2, 4, 6, 9, 11)  # D E F# A B
+
+
+def key_share(audio, rate, low=80.0, high=4000.0):
+    """The share of the tonal energy between `low` and `high` Hz that lies on the five notes of the key: each
+    frequency counted towards its nearest semitone."""
+    freqs, power = signal.welch(audio.mean(axis=0), rate, nperseg=16384)
+    band = (freqs >= low) & (freqs <= high)
+    pitch_class = np.round(69 + 12 * np.log2(freqs[band] / 440.0)).astype(int) % 12
+    by_class = np.bincount(pitch_class, weights=power[band], minlength=12)
+    return float(by_class[list(KEY_PITCH_CLASSES)].sum() / by_class.sum())
