@@ -102,16 +102,20 @@ TEST(IdleTest, TheRewardFollowsTheRiskAndTheSlot) {
     int slot;
     int day;
     std::string text;
+    int woodAfter;
+    int defenseGain;
+    int panicDrop;
   };
   // No food at all makes the risk red; a calm, fed stockade is quiet.
   const Case cases[] = {
       {"crisis, afternoon, no wood", 90, 0, 0, 2, 3,
        "下午，你把这个时段拿去急整山寨：没有木头可补墙，只能把守卒调到最漏风的位置。寨防 +1，恐慌 "
-       "-1。不是大胜，但坏消息被你按慢了一拍。"},
+       "-1。不是大胜，但坏消息被你按慢了一拍。",
+       0, 1, 1},
       {"quiet midday on day 4 with the seed 13579: 4 + 4 is even", 10, 200, 3, 1, 4,
-       "中午，你把这个时段拿去整备山寨：孩子们把散木从墙根拖回来，木捆落地时声音很实。整备一刻，木材 +1。"},
+       "中午，你把这个时段拿去整备山寨：孩子们把散木从墙根拖回来，木捆落地时声音很实。整备一刻，木材 +1。", 4, 0, 0},
       {"quiet midday on day 5: odd", 10, 200, 3, 1, 5,
-       "中午，你把这个时段拿去整备山寨：伤棚筛出几束还能用的苦草，药味发苦，却让人安心。整备一刻，草药 +1。"},
+       "中午，你把这个时段拿去整备山寨：伤棚筛出几束还能用的苦草，药味发苦，却让人安心。整备一刻，草药 +1。", 3, 0, 0},
   };
   for (const Case& c : cases) {
     Table table;
@@ -126,12 +130,10 @@ TEST(IdleTest, TheRewardFollowsTheRiskAndTheSlot) {
     const MetricState before = table.State().metrics;
     ASSERT_TRUE(table.Game().SpendIdleTime()) << c.name;
     EXPECT_EQ(table.Lines("Time"), std::vector<std::string>{c.text}) << c.name;
-    EXPECT_EQ(table.State().resources.wood, c.name.starts_with("quiet midday on day 4") ? c.wood + 1 : c.wood)
-        << c.name;
-    if (c.name.starts_with("crisis")) {
-      EXPECT_EQ(table.State().metrics.defense, before.defense + 1);
-      EXPECT_EQ(table.State().metrics.panic, before.panic - 1);
-    }
+    EXPECT_EQ(table.State().resources.wood, c.woodAfter) << c.name;
+    EXPECT_EQ(table.State().metrics.defense, before.defense + c.defenseGain) << c.name;
+    EXPECT_EQ(table.State().metrics.panic, before.panic - c.panicDrop) << c.name;
+    EXPECT_EQ(table.State().timeSlot, c.slot + 1) << c.name;
   }
 }
 
