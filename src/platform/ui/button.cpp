@@ -49,21 +49,45 @@ Color Button::StateColor(SelectionState state) const {
   return color * colors.colorMultiplier;
 }
 
-ListenerToken Button::AddListener(std::function<void()> listener) {
-  const std::uint64_t id = nextListener_++;
-  listeners_.push_back({id, std::move(listener)});
+namespace {
+
+// Listeners and tap observers share one count, so a token names one of either.
+template <class Calls>
+ListenerToken Append(Calls& calls, std::uint64_t& next, std::function<void()> call) {
+  const std::uint64_t id = next++;
+  calls.push_back({id, std::move(call)});
   return {id};
 }
 
-void Button::RemoveListener(ListenerToken token) {
-  std::erase_if(listeners_, [&](const Listener& listener) { return listener.id == token.id; });
+template <class Calls>
+void Remove(Calls& calls, ListenerToken token) {
+  std::erase_if(calls, [&](const auto& call) { return call.id == token.id; });
 }
 
-void Button::Click() {
-  // Copied first: a listener often closes this button's window, which may clear or refill the list.
-  const std::vector<Listener> calls = listeners_;
-  const std::string name = Owner().Name();
-  for (const Listener& listener : calls) {
+}  // namespace
+
+ListenerToken Button::AddListener(std::function<void()> listener) {
+  return Append(listeners_, nextListener_, std::move(listener));
+}
+
+void Button::RemoveListener(ListenerToken token) {
+  Remove(listeners_, token);
+}
+
+ListenerToken Button::AddTapObserver(std::function<void()> observer) {
+  return Append(tapObservers_, nextListener_, std::move(observer));
+}
+
+void Button::RemoveTapObserver(ListenerToken token) {
+  Remove(tapObservers_, token);
+}
+
+namespace {
+
+// Each call of a copied list; an error in one is logged and the others run.
+template <class Calls>
+void CallEach(const Calls& calls, const std::string& name) {
+  for (const auto& listener : calls) {
     if (!listener.call) continue;
     try {
       listener.call();
@@ -71,6 +95,14 @@ void Button::Click() {
       Log::Exception("A click on '" + name + "' failed", error);
     }
   }
+}
+
+}  // namespace
+
+void Button::Click() {
+  // Copied first: a listener often closes this button's window, which may clear or refill the list.
+  const std::vector<Listener> calls = listeners_;
+  CallEach(calls, Owner().Name());
 }
 
 unsigned Button::HandledPointerKinds() const {
@@ -86,6 +118,9 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
+  if (!IsActiveAndEnabled()) return;
+  const std::vector<Listener> observers = tapObservers_;
+  CallEach(observers, Owner().Name());
   if (IsActiveAndEnabled() && IsInteractable()) Click();
 }
 

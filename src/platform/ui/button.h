@@ -53,6 +53,10 @@ class Button : public ComponentOf<Button>, public PointerHandler {
   /// Calls the listeners as a tap does, from a copy of the list: a listener added during the call does not run,
   /// one removed during it still does. An error in one is logged and the others run.
   void Click();
+  /// Hears each tap that reaches the button while it is active and enabled, before the listeners run and whether
+  /// or not it is interactable, so that a tap's feedback (its sound) comes before what the tap does. Not copied.
+  ListenerToken AddTapObserver(std::function<void()> observer);
+  void RemoveTapObserver(ListenerToken token);
 
   unsigned HandledPointerKinds() const override;
   void OnPointerDown(const PointerEvent& event) override;
@@ -83,6 +87,7 @@ class Button : public ComponentOf<Button>, public PointerHandler {
   bool pointerInside_ = false;
   bool selected_ = false;
   std::vector<Listener> listeners_;
+  std::vector<Listener> tapObservers_;
   std::uint64_t nextListener_ = 1;
   Color fadeFrom_;
   Color fadeTo_;

@@ -169,5 +169,22 @@ TEST(EventSystem, BackCountsForTheFrameAfterItArrives) {
   EXPECT_FALSE(ui.events->BackWentDown());
 }
 
+TEST_F(ButtonTest, TapObserversHearEveryTapFirstEvenWhenTheButtonIsDisabled) {
+  std::vector<std::string> calls;
+  button.AddListener([&] { calls.push_back("listener"); });
+  const ListenerToken observer = button.AddTapObserver([&] { calls.push_back("observer"); });
+  ui.Tap(centre);
+  EXPECT_EQ(calls, (std::vector<std::string>{"observer", "listener"}));
+  button.SetInteractable(false);
+  ui.Tap(centre);
+  EXPECT_EQ(calls.back(), "observer");
+  EXPECT_EQ(calls.size(), 3u);
+  button.Click();  // a click from code is no tap
+  EXPECT_EQ(calls, (std::vector<std::string>{"observer", "listener", "observer", "listener"}));
+  button.RemoveTapObserver(observer);
+  ui.Tap(centre);
+  EXPECT_EQ(calls.size(), 4u);
+}
+
 }  // namespace
 }  // namespace Tollvane
