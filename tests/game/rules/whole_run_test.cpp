@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/json.h"
+#include "data/shipped_season.h"
 #include "game/rules/rules_test_support.h"
 
 namespace Tollvane {
@@ -33,10 +34,10 @@ struct PlayedRun {
   std::vector<DailyReport> nights;
 };
 
-PlayedRun PlayToTheEnd(int seed) {
-  TollvaneGame game(SeasonDatabase(), seed);
+PlayedRun PlayToTheEnd(int seed, const TollvaneDesignDatabase& database = SeasonDatabase()) {
+  TollvaneGame game(database, seed);
   PlayedRun run;
-  for (int step = 0; step < 400 && !game.IsEnded(); ++step) {
+  for (int step = 0; step < 2000 && !game.IsEnded(); ++step) {
     const bool night = game.CanResolveNight() && !game.CanSpendDayAction();
     EXPECT_TRUE(PlayOneStep(game)) << "stuck on day " << game.State().day << " in phase "
                                    << static_cast<int>(game.State().phase);
@@ -104,8 +105,8 @@ std::string AnyCharacterId(const TollvaneGame& game, std::mt19937& pick) {
   return characters[pick() % characters.size()].id;
 }
 
-std::string AnyJobId(std::mt19937& pick) {
-  const auto& jobs = SeasonDatabase().Jobs();
+std::string AnyJobId(const TollvaneGame& game, std::mt19937& pick) {
+  const auto& jobs = game.Database().Jobs();
   return pick() % 7 == 0 ? "job.unknown" : jobs[pick() % jobs.size()].id;
 }
 
@@ -119,12 +120,12 @@ const std::vector<Tap>& Taps() {
       [](TollvaneGame& g, std::mt19937&) { g.AssignFirstCharacterNextJob(); },
       [](TollvaneGame& g, std::mt19937&) { g.CycleOrdinaryHuntLabor(); },
       [](TollvaneGame& g, std::mt19937&) { g.PromoteFirstOrdinaryNotable(); },
-      [](TollvaneGame& g, std::mt19937& p) { g.AssignCharacterJob(AnyCharacterId(g, p), AnyJobId(p)); },
+      [](TollvaneGame& g, std::mt19937& p) { g.AssignCharacterJob(AnyCharacterId(g, p), AnyJobId(g, p)); },
       [](TollvaneGame& g, std::mt19937& p) { g.ExpelCharacter(AnyCharacterId(g, p)); },
       [](TollvaneGame& g, std::mt19937&) { g.ExpelWeakOrdinaries(); },
       [](TollvaneGame& g, std::mt19937&) { g.Craft("recipe.bow"); },
       [](TollvaneGame& g, std::mt19937&) { g.AutoCraftUsefulRecipes(); },
-      [](TollvaneGame& g, std::mt19937& p) { g.VisitJobLocation(AnyJobId(p)); },
+      [](TollvaneGame& g, std::mt19937& p) { g.VisitJobLocation(AnyJobId(g, p)); },
       [](TollvaneGame& g, std::mt19937&) { g.WorkPersonally("field"); },
       [](TollvaneGame& g, std::mt19937& p) { g.TalkToCharacter(AnyCharacterId(g, p)); },
       [](TollvaneGame& g, std::mt19937&) { g.ListenToOrdinary("农人", "farmer", "farm", "今年雨水少。"); },
@@ -138,20 +139,22 @@ const std::vector<Tap>& Taps() {
   return taps;
 }
 
-TEST(WholeRun, RandomTapsWithSavesAndLoadsKeepTheRunSound) {
+// Plays a dozen runs of random taps; returns how many of them ended.
+int PlayRandomTaps(const TollvaneDesignDatabase& database, int steps) {
   RulesTest::MemoryPreferences preferences;
   preferences.values[std::string(TollvaneGame::FirstForbiddenDeathKey)] = 1;  // the red key was pressed before
   int endedRuns = 0;
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
     std::mt19937 pick(seed);
-    TollvaneGame game(SeasonDatabase(), static_cast<int>(seed), &preferences);
-    for (int step = 0; step < 500 && !game.IsEnded(); ++step) {
+    TollvaneGame game(database, static_cast<int>(seed), &preferences);
+    for (int step = 0; step < steps && !game.IsEnded(); ++step) {
       const Tap& tap = Taps()[pick() % Taps().size()];
-      ASSERT_NO_THROW(tap(game, pick)) << "seed " << seed << " step " << step;
+      EXPECT_NO_THROW(tap(game, pick)) << "seed " << seed << " step " << step;
       ExpectWithinBounds(game.State(), step);
-      if (!game.IsEnded()) {
-        ASSERT_TRUE(CanMoveOn(game)) << "seed " << seed << " step " << step << " phase "
-                                     << static_cast<int>(game.State().phase);
+      if (!game.IsEnded() && !CanMoveOn(game)) {
+        ADD_FAILURE() << "stuck: seed " << seed << " step " << step << " phase "
+                      << static_cast<int>(game.State().phase);
+        break;
       }
       if (pick() % 9 == 0) {
         const GameState before = game.State();
@@ -163,7 +166,22 @@ TEST(WholeRun, RandomTapsWithSavesAndLoadsKeepTheRunSound) {
     }
     if (game.IsEnded()) ++endedRuns;
   }
-  EXPECT_GT(endedRuns, 0);
+  return endedRuns;
+}
+
+TEST(WholeRun, RandomTapsWithSavesAndLoadsKeepTheRunSound) {
+  EXPECT_GT(PlayRandomTaps(SeasonDatabase(), 500), 0);
+}
+
+TEST(ShippedSeason, PlaysFromTheFirstDawnToAnEnding) {
+  const PlayedRun run = PlayToTheEnd(2024, Shipped::Season());
+  EXPECT_TRUE(HasEnding(run.finalState));
+  EXPECT_EQ(run.finalState.phase, GamePhase::Ended);
+  EXPECT_EQ(run.nights, PlayToTheEnd(2024, Shipped::Season()).nights);
+}
+
+TEST(ShippedSeason, RandomTapsWithSavesAndLoadsKeepTheRunSound) {
+  EXPECT_GT(PlayRandomTaps(Shipped::Season(), 5000), 0);
 }
 
 }  // namespace
