@@ -203,6 +203,25 @@ TEST(OrdinaryProtectionTest, ADisorderedNightEndsWithTheVendettaDrawWhateverItGi
   EXPECT_EQ(Fixtures::DrawsMade(RulesProbe::Generator(table.Game()), seed), 2);
 }
 
+TEST(OrdinaryProtectionTest, AVendettaWithoutANameTakesANamelessMan) {
+  const std::uint32_t seed = FindSeed([](std::uint32_t s) {
+    return Draw{s, 0}.AsDouble() < 0.02 && Draw{s, 1}.AsDouble() < 0.55;
+  });
+  Table table;
+  GameState state = OrdinaryNight(table, 50, 10, 30, 0);
+  state.ordinaryNotables.clear();
+  table.StartDay(5, seed, state);
+  const int men = table.State().population.maleAdult;
+  RulesProbe::OrdinaryProtection(table.Game());
+  ASSERT_EQ(table.Lines("Crisis").size(), 1U);
+  EXPECT_TRUE(table.Lines("Crisis")[0].starts_with("夜里才知道，一个无名汉子和另一个寨民早有旧仇"));
+  EXPECT_NE(table.Lines("Crisis")[0].find("白天没人把那句吵嘴当回事。 等你赶到时"), std::string::npos);
+  EXPECT_EQ(table.State().population.maleAdult, men - 1);
+  EXPECT_EQ(table.State().memoryScars[0].body, "一个无名汉子死在旧仇里；你知道时，刀已经替人说完。");
+  EXPECT_TRUE(Pending(table, "judge.hidden_vendetta_response"));
+  EXPECT_EQ(Fixtures::DrawsMade(RulesProbe::Generator(table.Game()), seed), 2);  // no notable, no pick
+}
+
 TEST(OrdinaryProtectionTest, TheNextGuardIsSettledOnTheMostWatchedName) {
   Table table;
   GameState state = OrdinaryNight(table, 30, 70, 30, 0);

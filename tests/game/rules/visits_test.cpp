@@ -181,6 +181,65 @@ TEST(VisitTest, TheLastSlotEndsTheDaysActionsAndTheVisitLeavesAnEcho) {
   EXPECT_TRUE(echo.body.starts_with("你白天亲自去了修寨，没有主事的人能替你挡住杂音"));
 }
 
+// Without a worker the visit roll decides wood +1 (0.45 or more) or order -1 (day 3, below 0.45), and the building
+// incident gives wood and defense (below 0.56) or rotten wood and lost order (0.82 or more).
+TEST(VisitEchoTest, TheEchoClosesOnWhatTheVisitGainedAndCost) {
+  struct Case {
+    std::string name;
+    bool woodFound;
+    bool incidentGain;
+    bool peekedToday;
+    std::string closing;
+    std::string tone;
+  };
+  const Case cases[] = {
+      {"gains only", true, true, false, " 这就是亲自查这一条路：你用脚走过去，把答案从人群里压出来。", "gain"},
+      {"gains on a red-key day", true, true, true,
+       " 你按过红键，但这份收益仍是亲自走出来的证据；快答案和现场证据要分开算。", "gain"},
+      {"gains and costs", true, false, false,
+       " 这就是亲自查这一条路：收益和代价一起进账，答案不是白给，是你亲自走到现场换来的。", "danger"},
+      {"costs only", false, false, false, " 代价也是真的：你靠近了，人群也学会盯着你。", "danger"},
+      {"costs on a red-key day", false, false, true,
+       " 你按过红键，也亲自来了现场；收益是真的，代价也是真的，今晚不能只记甜头。", "danger"},
+  };
+  for (const Case& c : cases) {
+    const std::uint32_t seed = FindSeed([&](std::uint32_t s) {
+      const double roll = Draw{s, 0}.AsDouble();
+      const double incident = Draw{s, 1}.AsDouble();
+      return (roll >= 0.45) == c.woodFound && (c.incidentGain ? incident < 0.56 : incident >= 0.82);
+    });
+    Table table;
+    GameState state = FarmDay(table);
+    if (c.peekedToday) state.flags.push_back("forbidden.peek.day.3");
+    table.StartDay(3, seed, state);
+    ASSERT_TRUE(table.Game().VisitJobLocation("build", "wall")) << c.name;
+    ASSERT_EQ(table.State().dayActionEchoes.size(), 1U) << c.name;
+    const DayActionEchoState& echo = table.State().dayActionEchoes[0];
+    EXPECT_TRUE(echo.body.starts_with(
+        "你白天亲自去了修寨，没有主事的人能替你挡住杂音，于是普通寨民直接看见了寨主怎么补这个缺口。 回响："))
+        << c.name;
+    EXPECT_TRUE(echo.body.ends_with(c.closing)) << c.name << ": " << echo.body;
+    EXPECT_EQ(echo.tone, c.tone) << c.name;
+  }
+}
+
+TEST(VisitEchoTest, TheBreakthroughLineQuotesTheVisitAndRewardsRestraint) {
+  for (const int streak : {0, 2}) {
+    Table table;
+    GameState state = FarmDay(table);
+    state.runStats.arrivalRestraintStreak = streak;
+    table.StartDay(3, 5, state);
+    ASSERT_TRUE(table.Game().VisitJobLocation("build", "wall"));
+    const std::string line = table.Lines("SiteBreakthrough").at(0);
+    EXPECT_TRUE(
+        line.starts_with("现场突破：修寨不是背景板，是答案发生的地方。今天没人主事，你亲手补了缺口，普通寨民看见寨主不"
+                         "是只在议事棚点按钮。 证据："));
+    EXPECT_EQ(line.find("主事的人不在"), std::string::npos);  // the unmarked opening line is no evidence
+    EXPECT_TRUE(line.ends_with(streak > 0 ? " 去现场拿好处：好处就在这里，答案不是白给，是你亲自走到现场压出来。"
+                                          : " 去现场拿好处：以后别只看总数，想看准人、拿材料、稳人心，就来现场。"));
+  }
+}
+
 TEST(WorkPersonallyTest, OncePerSceneAndDayAndItMarksTheSceneSeen) {
   Table table;
   GameState state = FarmDay(table);
