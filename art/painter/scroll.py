@@ -199,7 +199,7 @@ def ground(s, points, ink=0.5, colour=EARTH, strokes=1.0):
     s.add(body * (0.06 + 0.12 * np.exp(-depth / 30)) * ink * (1 + 0.4 * s.streak).clip(0))
     s.add(body * smoothstep(0.4, 1.8, s.blot) * 0.09 * ink, colour * 0.6 + INK * 0.4)
     dry = s.mask()
-    for _ in range(int(170 * strokes)):
+    for _ in range(int(90 * strokes)):
         # Strokes come in little runs, as a dry brush drags them, and lengthen towards the viewer.
         x = uniform(-50, s.W)
         y0 = np.interp(x, edge[:, 0], edge[:, 1])
@@ -213,6 +213,14 @@ def ground(s, points, ink=0.5, colour=EARTH, strokes=1.0):
             x += uniform(-30, 30)
             y += uniform(4, 12) * near
     s.add(body * dry.alpha * 0.8 * smoothstep(-1.5, 0.6, s.dry) * ink, INK)
+    dots = s.mask()
+    for _ in range(int(60 * strokes)):
+        x = uniform(-50, s.W)
+        y = np.interp(x, edge[:, 0], edge[:, 1]) + brush.rng.exponential(60)
+        for _ in range(int(brush.rng.integers(3, 9))):
+            dots.ellipse(x + uniform(-14, 14), y + uniform(-4, 6), uniform(1.5, 3.6), uniform(1, 2.2), uniform(0.5, 1),
+                         uniform(-0.4, 0.4))
+    s.add(body * dots.alpha * 1.1 * ink, INK)
     rim = s.mask().stroke(edge, 3.5, 0.7, jitter=0.5).alpha
     s.add(rim * smoothstep(-2, 0, s.grain) * ink, INK)
     return edge
