@@ -19,6 +19,7 @@
 #include "platform/storage/storage_folders.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_template.h"
+#include "ui/framework/ui_manager.h"
 
 namespace Tollvane {
 namespace {
@@ -53,7 +54,8 @@ int Play() {
                        .preferences = preferences,
                        .persistentFolder = folders.persistent,
                        .designData = designData,
-                       .prepareAssets = [&](AssetManager& assets) { PrepareAssets(assets, resources, sprites); }};
+                       .prepareAssets = [&](AssetManager& assets) { PrepareAssets(assets, resources, sprites); },
+                       .ui = MakerOf<UIManager>()};
   TollvaneApp* app = TollvaneBootstrap::AutoStart(scene, setup);
   if (app) {
     client.SetImmediatePass([app = Weak<TollvaneApp>(app), &host](Painter& painter) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "app/asset_manager.h"
+#include "app/tollvane_app.h"
 #include "core/error.h"
 #include "core/log.h"
+#include "platform/media/audio_clip.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_tweens.h"
@@ -53,8 +56,28 @@ void StopOpenAnimation(UIBase& screen) {
 
 }  // namespace
 
-void UIManager::Initialize(TollvaneApp* app, UIServices services) {
-  app_ = app;
+void UIManager::Initialize(TollvaneApp& app) {
+  ManagerBase::Initialize(app);
+  app_ = &app;
+  UIServices services = given_;
+  if (!services.instantiate) {
+    services.instantiate = [&app](std::string_view path, GameObject& parent) {
+      return app.Assets().Instantiate(path, &parent);
+    };
+  }
+  if (!services.loadClip) {
+    services.loadClip = [&app](std::string_view path) { return app.Assets().Load<AudioClip>(path); };
+  }
+  InitializeWith(std::move(services));
+}
+
+UIManager& TollvaneApp::UI() const {
+  constexpr int kPlace = 7;
+  static_assert(kManagerNames[kPlace] == "UIManager");
+  return ManagerAs<UIManager>(kPlace);
+}
+
+void UIManager::InitializeWith(UIServices services) {
   services_ = std::move(services);
   eventSystem_ = GetScene().FindAny<EventSystem>();
   if (!eventSystem_) eventSystem_ = GetScene().CreateObject("EventSystem").AddComponent<EventSystem>();

@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "app/manager_base.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -32,15 +33,20 @@ struct ClosedToken {
 /// and a stack of open screens per layer, animates every opening, raises `Closed` after each closing, turns the
 /// back key into closing the top screen of System, else Guide, else Window, and gives every button of an opened
 /// screen its click sound. Hooks of the screens and `Closed` callbacks may open and close screens re-entrantly.
-class UIManager final : public ComponentOf<UIManager> {
+class UIManager final : public ComponentOf<UIManager, ManagerBase> {
  public:
-  UIManager() = default;
+  /// `given` holds what the application's managers cannot supply themselves (the UI sound source and the live
+  /// game's crisis, from the rooms above); what it leaves empty comes from the application where it can.
+  explicit UIManager(UIServices given = {}) : given_(std::move(given)) {}
   UIManager(const UIManager&) = delete;
 
-  /// Makes sure an input event system exists and builds the canvas "TollvaneUIRoot" under this object.
-  void Initialize(TollvaneApp* app, UIServices services);
+  /// Window templates and sound clips through the application's asset cache, then as InitializeWith.
+  void Initialize(TollvaneApp& app) override;
+  /// Makes sure an input event system exists and builds the canvas "TollvaneUIRoot" under this object. Also for
+  /// a window manager without the application (tools, tests).
+  void InitializeWith(UIServices services);
   /// Once a frame: the back key, when it went down in this frame.
-  void Tick(float deltaTime);
+  void Tick(float deltaTime) override;
 
   /// Opens the screen of class T with an argument record, or refocuses it when it is open already. Every
   /// opening brings the screen to the front of its layer and to the top of its layer's stack. An error in the
@@ -126,6 +132,7 @@ class UIManager final : public ComponentOf<UIManager> {
   void LoadMissingClips();
 
   TollvaneApp* app_ = nullptr;
+  UIServices given_;
   UIServices services_;
   std::vector<Entry> opened_;  // in opening order
   std::map<std::type_index, Entry> cached_;

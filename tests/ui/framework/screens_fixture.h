@@ -136,7 +136,7 @@ struct ScreensFixture {
                              "Tollvane/Audio/time_shift"}) {
       clips[path] = device->CreateClip(path, std::vector<float>(64, 0.0f), 1, 8000);
     }
-    manager.Initialize(nullptr, Services());
+    manager.InitializeWith(Services());
   }
 
   UIServices Services() {
