@@ -7,44 +7,24 @@
 #include "core/random.h"
 #include "data/design_database.h"
 #include "game/rules/detail/flag_lookup.h"
+#include "game/rules/detail/red_key_peek.h"
 #include "game/rules/detail/state_changes.h"
 #include "game/rules/rule_preferences.h"
 #include "game/rules/tollvane_game.h"
 #include "systems/delta_applier.h"
 #include "systems/work_progress_system.h"
 
-// The forbidden shortcut: a true name or a marked newcomer torn out of the world at once, charged for at once.
+// The forbidden shortcut: a true name torn out of the world at once and charged for at once; the omens, the
+// puzzle's two outcomes and the first press on a device, which ends the run.
 namespace Tollvane {
+
+using RedKey::kFirstPressed;
+
 namespace {
 
-constexpr std::string_view kFirstPressed = "forbidden.peek.first_pressed";
 constexpr std::string_view kBacklashJudgement = "judge.sky_secret_backlash";
 constexpr std::string_view kRumorFaction = "faction.sky_secret_rumor";
 constexpr std::string_view kRumorLeader = "红键流言";
-constexpr std::string_view kPendingPayoff = "forbidden.recruit.payoff.pending.";
-constexpr std::string_view kUsedPayoff = "forbidden.recruit.payoff.used.";
-
-/// What one press costs; the run's first press costs more and gives more.
-struct PeekCost {
-  int debt;
-  int panic;
-  int reportLoss;
-  int clueOnReveal;
-  int trustOnReveal;
-
-  std::string Debt() const { return std::to_string(debt); }
-  std::string Panic() const { return std::to_string(panic); }
-  std::string ReportLoss() const { return std::to_string(reportLoss); }
-};
-
-constexpr PeekCost kFirstPeek{2, 6, 8, 2, 1};
-constexpr PeekCost kLaterPeek{1, 3, 3, 1, 0};
-
-void PayPeek(GameState& state, const PeekCost& cost) {
-  DeltaApplier::AddMetric(state.metrics, "skySecret", cost.debt);
-  DeltaApplier::AddMetric(state.metrics, "panic", cost.panic);
-  DeltaApplier::AddMetric(state.metrics, "reportReliability", -cost.reportLoss);
-}
 
 struct Omen {
   std::array<StateChange, 3> changes;
@@ -66,73 +46,21 @@ constexpr std::array kOmens{
 };
 
 /// Which omen answers this press: fixed by the run's seed, the presses so far and the day.
+/// Which omen answers this press: fixed by the run's seed, the presses so far and the day.
 std::size_t GetForbiddenOmenIndex(const GameState& state) {
   const long long mixed =
       static_cast<long long>(state.randomSeed % 23U) + 7LL * state.runStats.forbiddenButtonCount + 11LL * state.day;
   return static_cast<std::size_t>(std::llabs(mixed) % static_cast<long long>(kOmens.size()));
 }
 
-struct JobBonus {
-  std::array<std::string_view, 3> jobIds;  ///< empty for any other job
-  std::array<StateChange, 2> changes;
-  std::string_view text;
-};
+}  // namespace
 
-constexpr std::array kRecruitJobBonuses{
-    JobBonus{{"farm", "hunt", "forage"}, {Resource("food", 2)}, "，粮食 +2。"},
-    JobBonus{{"lumber"}, {Resource("wood", 2)}, "，木材 +2。"},
-    JobBonus{{"build"}, {Metric("defense", 2)}, "，寨防 +2。"},
-    JobBonus{{"trainMilitia"}, {Metric("defense", 2), Metric("order", 1)}, "，寨防 +2，秩序 +1。"},
-    JobBonus{{"patrol", "scout"}, {Metric("order", 2), Metric("panic", -1)}, "，秩序 +2，恐慌 -1。"},
-    JobBonus{{"pacify", "care"}, {Metric("morale", 2), Metric("panic", -2)}, "，民心 +2，恐慌 -2。"},
-    JobBonus{{"manageWarehouse"}, {Resource("food", 1), Metric("reportReliability", 3)}, "，粮食 +1，报告可信 +3。"},
-    JobBonus{{}, {Metric("morale", 1)}, "，民心 +1。"},
-};
+namespace RedKey {
 
-/// Pays the recruit's job bonus and returns its words.
-std::string_view ApplyForbiddenRecruitJobBonus(GameState& state, std::string_view jobId) {
-  for (const JobBonus& bonus : kRecruitJobBonuses) {
-    const bool any = bonus.jobIds.front().empty();
-    if (any || std::find(bonus.jobIds.begin(), bonus.jobIds.end(), jobId) != bonus.jobIds.end()) {
-      ApplyChanges(state, nullptr, bonus.changes);
-      return bonus.text;
-    }
-  }
-  return {};
-}
-
-/// "（true name）" for a revealed worker whose true name is known.
-std::string NamePart(const RuntimeCharacter& character) {
-  return character.revealed && !character.trueName.empty() ? "（" + character.trueName + "）" : std::string();
-}
-
-/// The first job the character is good at, by its label (its id when the design data lacks it).
-std::string BuildForbiddenJobHint(const TollvaneDesignDatabase& database, const CharacterDef& character) {
-  for (const std::string& jobId : character.preferredJobs) {
-    if (jobId.empty()) continue;
-    const JobDef* job = database.FindJob(jobId);
-    return job != nullptr ? job->label : jobId;
-  }
-  return {};
-}
-
-void MarkArrivalWithForbiddenInsight(const TollvaneDesignDatabase& database, ArrivalCard& card, bool firstPeek) {
-  card.forceRevealOnAccept = true;
-  card.bonusClueOnAccept = std::max(card.bonusClueOnAccept, firstPeek ? 2 : 1);
-  card.bonusTrustOnAccept = std::max(card.bonusTrustOnAccept, firstPeek ? 1 : 0);
-  if (!card.isHistorical || card.characterId.empty()) {
-    card.riskHint = "红键写下警告：此人被红线标住。收下后会带入额外线索，但这不是免费答案。";
-    return;
-  }
-  const CharacterDef* character = database.FindCharacter(card.characterId);
-  const std::string trueName =
-      character != nullptr && !character->trueName.empty() ? character->trueName : card.displayName;
-  const std::string jobHint = character != nullptr ? BuildForbiddenJobHint(database, *character) : std::string();
-  const std::string hintPart = jobHint.empty() ? std::string() : " 最该试的位置：" + jobHint + "。";
-  const std::string trustPart =
-      card.bonusTrustOnAccept > 0 ? "，信任 +" + std::to_string(card.bonusTrustOnAccept) : std::string();
-  card.riskHint = "真名落纸：" + card.displayName + "就是" + trueName + "。" + hintPart + " 收下后直接揭名，线索 +" +
-                  std::to_string(card.bonusClueOnAccept) + trustPart + "。";
+void PayPeek(GameState& state, const PeekCost& cost) {
+  DeltaApplier::AddMetric(state.metrics, "skySecret", cost.debt);
+  DeltaApplier::AddMetric(state.metrics, "panic", cost.panic);
+  DeltaApplier::AddMetric(state.metrics, "reportReliability", -cost.reportLoss);
 }
 
 std::string BuildForbiddenPeekMilestoneLine(bool firstPeek, const ArrivalCard* card, const RuntimeCharacter* character,
@@ -153,22 +81,10 @@ std::string BuildForbiddenPeekMilestoneLine(bool firstPeek, const ArrivalCard* c
   return line;
 }
 
-}  // namespace
+}  // namespace RedKey
 
 std::string TollvaneGame::ForbiddenPeekDayFlag(int day) {
   return FlagLookup::WithDay("forbidden.peek.day.", day);
-}
-
-std::string TollvaneGame::GetForbiddenRecruitPayoffFlag(std::string_view characterId) {
-  return std::string(kPendingPayoff) + std::string(characterId);
-}
-
-std::string TollvaneGame::GetForbiddenRecruitPayoffTodayFlag(std::string_view characterId, int day) {
-  return FlagLookup::WithDay("forbidden.recruit.payoff.today.", day) + "." + std::string(characterId);
-}
-
-std::string TollvaneGame::GetForbiddenRecruitPayoffNightReportedFlag(std::string_view characterId, int day) {
-  return FlagLookup::WithDay("forbidden.recruit.payoff.night_reported.", day) + "." + std::string(characterId);
 }
 
 bool TollvaneGame::PeekFirstCharacter() {
@@ -184,9 +100,9 @@ bool TollvaneGame::PeekFirstCharacter() {
   AddStateFlag(ForbiddenPeekDayFlag(state_.day));
   state_.runStats.arrivalRestraintStreak = 0;
   const bool firstPeek = !HasFlag(state_.flags, kFirstPressed);
-  const PeekCost& cost = firstPeek ? kFirstPeek : kLaterPeek;
+  const RedKey::PeekCost& cost = firstPeek ? RedKey::kFirstPeek : RedKey::kLaterPeek;
   state_.runStats.forbiddenButtonCount += 1;
-  PayPeek(state_, cost);
+  RedKey::PayPeek(state_, cost);
 
   auto& roster = state_.activeCharacters;
   const auto hidden = std::find_if(roster.begin(), roster.end(), [](const auto& c) { return !c.revealed; });
@@ -209,59 +125,10 @@ bool TollvaneGame::PeekFirstCharacter() {
                                   "。你立刻得到可用线索，线索 +" + std::to_string(cost.clueOnReveal) +
                                   (firstPeek ? "，信任 +1" : "") + "；红键债 +" + rest);
   }
-  Report().Add("ForbiddenMilestone", BuildForbiddenPeekMilestoneLine(firstPeek, nullptr, &target, mode));
+  Report().Add("ForbiddenMilestone", RedKey::BuildForbiddenPeekMilestoneLine(firstPeek, nullptr, &target, mode));
   ApplyFirstForbiddenPeekConsequence(firstPeek);
   AddCurrentOverview();
   return true;
-}
-
-void TollvaneGame::PeekTodayArrivals() {
-  EnsureCurrentDayReport();
-  state_.EnsureCollections();
-  AddStateFlag(ForbiddenPeekDayFlag(state_.day));
-  state_.runStats.arrivalRestraintStreak = 0;
-  const int debtBefore = state_.metrics.skySecret;
-  const bool firstPeek = !HasFlag(state_.flags, kFirstPressed);
-  const PeekCost& cost = firstPeek ? kFirstPeek : kLaterPeek;
-  state_.runStats.forbiddenButtonCount += 1;
-  PayPeek(state_, cost);
-  DeltaApplier::AddResource(state_.resources, "food", -2);
-
-  auto& cards = state_.pendingArrivals;
-  const auto historical = std::find_if(cards.begin(), cards.end(), [](const ArrivalCard& c) { return c.isHistorical; });
-  ArrivalCard* card = nullptr;
-  std::string_view mode;
-  std::string_view opening;
-  std::string_view ending;
-  // An old debt makes the key noisy: the first draw is taken whenever it could be.
-  if (debtBefore >= 3 && !cards.empty() && random_->NextDouble() < 0.45) {
-    card = &cards[static_cast<std::size_t>(random_->NextInt(static_cast<int>(cards.size())))];
-    card->riskHint = "红键嘈杂：此人似有异象，但这次偷看未必可信。若收下，仍会带入一点线索。";
-    card->bonusClueOnAccept = std::max(card->bonusClueOnAccept, 1);
-    mode = "异象锁定";
-    opening = "你点了那个键：红键嘈杂，你只得到一个不稳的异象。粮食 -2，红键债 +";
-    ending = "。";
-  } else if (historical != cards.end()) {
-    card = &*historical;
-    MarkArrivalWithForbiddenInsight(database_, *card, firstPeek);
-    mode = "真名锁定";
-    opening = "你点了那个键：今日来投者中有人气数异常。粮食 -2，红键债 +";
-    ending = "。若你收下此人，他会直接带着真名、线索和信任进寨。";
-  } else {
-    if (!cards.empty()) {
-      card = &cards.front();
-      card->riskHint =
-          "红键没给真名，却把这拨人的活路照亮了一瞬：收下后会多一点线索，但夜里会有人议论你借了不该借的眼。";
-      card->bonusClueOnAccept = std::max(card->bonusClueOnAccept, 1);
-    }
-    mode = "空响";
-    opening = "你点了那个键：今日来投者无人应史册气数。粮食 -2，红键债 +";
-    ending = "。答案没有来，账先来了。";
-  }
-  Report().Add("Forbidden", std::string(opening) + cost.Debt() + "，恐慌 +" + cost.Panic() + std::string(ending));
-  Report().Add("ForbiddenMilestone", BuildForbiddenPeekMilestoneLine(firstPeek, card, nullptr, mode));
-  ApplyFirstForbiddenPeekConsequence(firstPeek);
-  AddCurrentOverview();
 }
 
 void TollvaneGame::ApplyFirstForbiddenPeekConsequence(bool firstPeek) {
@@ -360,48 +227,6 @@ void TollvaneGame::DebugResetFirstForbiddenDeathMemory() {
 
 void TollvaneGame::DebugMarkFirstForbiddenDeathSeen() {
   debugSkipFirstForbiddenDeathOnce_ = true;
-}
-
-bool TollvaneGame::HasForbiddenRecruitPayoffToday() const {
-  return HasFlagWithPrefix(FlagLookup::WithDay("forbidden.recruit.payoff.today.", state_.day) + ".");
-}
-
-std::optional<std::string> TollvaneGame::TryGetPendingForbiddenPayoffJobId() const {
-  for (const RuntimeCharacter& character : state_.activeCharacters) {
-    if (!character.currentJob.empty() && HasFlag(state_.flags, GetForbiddenRecruitPayoffFlag(character.id))) {
-      return character.currentJob;
-    }
-  }
-  return std::nullopt;
-}
-
-void TollvaneGame::ApplyForbiddenRecruitJobPayoff(RuntimeCharacter& worker, const CharacterDef* character,
-                                                  const JobDef& job) {
-  const std::string pending = GetForbiddenRecruitPayoffFlag(worker.id);
-  if (character == nullptr || !HasFlag(state_.flags, pending)) return;
-  std::erase(state_.flags, pending);
-  AddStateFlag(std::string(kUsedPayoff) + worker.id);
-  AddStateFlag(GetForbiddenRecruitPayoffTodayFlag(worker.id, state_.day));
-  worker.clue += 1;
-  worker.trust += 1;
-  const std::string_view bonus = ApplyForbiddenRecruitJobBonus(state_, job.id);
-  Report().Add("红键兑现", worker.alias + NamePart(worker) + "站在" + job.label +
-                               "里，红键给你的答案终于落到活上。他先替你补上一处短板，线索 +1，信任 +1" +
-                               std::string(bonus));
-}
-
-void TollvaneGame::AddForbiddenPayoffNightEcho() {
-  for (const RuntimeCharacter& character : state_.activeCharacters) {
-    const std::string reported = GetForbiddenRecruitPayoffNightReportedFlag(character.id, state_.day);
-    if (!HasFlag(state_.flags, GetForbiddenRecruitPayoffTodayFlag(character.id, state_.day)) ||
-        HasFlag(state_.flags, reported)) {
-      continue;
-    }
-    AddStateFlag(reported);
-    Report().Add("红键兑现", "入夜点名时，" + character.alias + NamePart(character) +
-                                 "的名字被念得更重。白天红键偷来的答案已经落到岗位上，线索 +1，信任 +1 "
-                                 "都留在账里；可火边也记住了：寨主曾经提前知道这个名字。");
-  }
 }
 
 }  // namespace Tollvane

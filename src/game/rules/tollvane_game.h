@@ -274,18 +274,18 @@ class TollvaneGame {
   // visits.cpp and talk.cpp
   void SpendDayAction();
 
-  // incidents.cpp
+  // incidents.cpp, incident_victims.cpp and ordinary_harm.cpp
   void ResolveExtremeChaosIncidents();
   void ResolveFirstNightFocusIncident();
   void ResolveOrdinaryProtectionIncidents();
   int GetExternalThreatTotal() const;
-  class NightIncidents;  ///< the incident kinds and their victims, in incidents.cpp
+  class NightIncidents;  ///< the incident kinds and their victims, in detail/night_incidents.h
 
   // memory.cpp and story_pulses.cpp
   void RecordMemoryScar(std::string_view title, std::string_view body, std::string_view tone);
   void ResolveEmotionalStoryPulse();
 
-  // red_key.cpp
+  // red_key.cpp, red_key_gate.cpp and red_key_recruits.cpp
   void PeekTodayArrivals();
   void ApplyFirstForbiddenPeekConsequence(bool firstPeek);
   bool HasForbiddenRecruitPayoffToday() const;
