@@ -79,6 +79,10 @@ bool TollvaneGame::ChooseFirstJudgementChoice(int choiceIndex) {
 
 bool TollvaneGame::ChooseJudgementChoice(int choiceIndex) {
   if (!CanJudge()) return false;
+  // Something done in the judgement phase (a red-key press) may have taken away the one person a judgement
+  // on the table needed: such a judgement goes before the player is asked.
+  EnterJudgementOrGoOn();
+  if (!CanJudge()) return false;
   const JudgementDef* judgement = judgements_->FirstPending(state_);
   if (judgement == nullptr || !judgement->choices || judgement->choices->empty()) return false;
   const std::vector<JudgementChoiceDef>& choices = *judgement->choices;

@@ -102,6 +102,24 @@ TEST(Judgement, AnUnanswerableJudgementBehindTheChoiceIsDropped) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "judge.nobody_home"));
 }
 
+TEST(Judgement, AJudgementWhoseOnlyPersonLeftWhileItWaitedIsDroppedWhenAnswered) {
+  TollvaneDesignConfig config = Fixtures::MakeSeasonConfig();
+  config.judgementChoices.push_back({.id = "judge.needs_zu_ti",
+                                     .title = "北来客的事",
+                                     .choices = std::vector<JudgementChoiceDef>{
+                                         {.id = "ask", .label = "问他", .requiresAnyPresent = {"character.zu_ti"}}}});
+  const TollvaneDesignDatabase database = TollvaneDesignDatabase::FromConfig(std::move(config), "needs zu ti");
+  LogCapture log;
+  TollvaneGame game(database, 4);
+  game.LoadState(JudgementState({"judge.needs_zu_ti"}, 2));
+  ASSERT_TRUE(game.CanJudge());
+  game.MutableState().activeCharacters.clear();  // as a red-key press in the judgement phase may do
+  EXPECT_FALSE(game.ChooseJudgementChoice(0));
+  EXPECT_EQ(game.State().day, 4);
+  EXPECT_EQ(game.State().phase, GamePhase::DawnArrival);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "judge.needs_zu_ti"));
+}
+
 TEST(Judgement, WeightyChoicesLeaveTheirScar) {
   struct Case {
     int index;

@@ -6,6 +6,7 @@
 #include "core/json.h"
 #include "data/shipped_season.h"
 #include "game/rules/rules_test_support.h"
+#include "systems/judgement_system.h"
 
 namespace Tollvane {
 namespace {
@@ -93,8 +94,17 @@ void ExpectWithinBounds(const GameState& state, int step) {
   EXPECT_LE(state.memoryScars.size(), 6u) << "step " << step;
 }
 
+// Some operation moves the run on; a judgement on the table has an answer among the four that the window shows.
 bool CanMoveOn(const TollvaneGame& game) {
-  return game.CanHandleArrivals() || game.CanJudge() || game.CanSpendDayAction() || game.CanResolveNight();
+  if (game.CanJudge()) {
+    const JudgementDef* judgement = game.Database().TryGetJudgement(game.State().pendingJudgementIds.front());
+    if (judgement == nullptr || !judgement->choices) return false;
+    const auto& choices = *judgement->choices;
+    return std::any_of(
+        choices.begin(), choices.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(choices.size(), 4)),
+        [&](const JudgementChoiceDef& choice) { return JudgementSystem::IsChoiceAvailable(game.State(), choice); });
+  }
+  return game.CanHandleArrivals() || game.CanSpendDayAction() || game.CanResolveNight();
 }
 
 using Tap = std::function<void(TollvaneGame&, std::mt19937&)>;
