@@ -7,11 +7,12 @@
 #include "data/design_database.h"
 #include "game/rules/detail/flag_lookup.h"
 #include "game/rules/detail/roster.h"
+#include "game/rules/detail/scene_visits.h"
 #include "game/rules/detail/state_changes.h"
 #include "game/rules/tollvane_game.h"
 #include "systems/work_progress_system.h"
 
-// The master at the work sites: a visit to the place where a job is done, and a scene worked with his own hands.
+// The master at a work site: a visit to the place where a job is done, and what he sees there.
 namespace Tollvane {
 namespace {
 
@@ -128,48 +129,17 @@ constexpr std::array kVisitDrops{
     DropRow{{}, Resource("herb", 2), "你在现场得到一包能入药的草束。药味发苦，伤棚里却有人闻到后松了口气。草药 +2。"},
 };
 
-struct PersonalWorkRow {
-  std::string_view sceneId;  ///< empty: any other scene, the council's among them
-  std::string_view projectId;
-  std::array<StateChange, 2> changes;
-  std::string_view text;
-};
-
-constexpr std::array kPersonalWork{
-    PersonalWorkRow{"hunting", "trail", {Resource("wood", 1)}, "你亲自进后山认路，带回能做箭杆的直枝。木材 +1。"},
-    PersonalWorkRow{"field", "field", {Resource("food", 1)}, "你亲自下到粮地，捡回半袋还能吃的谷。粮食 +1。"},
-    PersonalWorkRow{"workshop",
-                    "workshop",
-                    {Resource("wood", -1), Resource("weapon", 1)},
-                    "你在工坊把旧木和锈铁拼成能用的家伙。木材 -1，武器 +1。"},
-    PersonalWorkRow{"wall", "wall", {Metric("defense", 1)}, "你亲自把松掉的栅木扶正，守夜的人终于敢靠过去。寨防 +1。"},
-    PersonalWorkRow{"gate", "gate", {Metric("order", 1)}, "你亲自重记寨门出入，谁进谁出终于有人认脸。秩序 +1。"},
-    PersonalWorkRow{{}, "morale", {Metric("morale", 1)}, "你在议事棚亲自安抚众人，火边的声音低了一点。民心 +1。"},
-};
-
-constexpr int kPersonalWorkProgress = 55;
-
-template <class Row>
-const Row& RowFor(const auto& table, std::string_view id, std::string_view Row::*key) {
-  for (const Row& row : table) {
-    if (row.*key == id) return row;
+const DropRow& DropFor(std::string_view jobId) {
+  for (const DropRow& row : kVisitDrops) {
+    if (row.jobId == jobId) return row;
   }
-  return table.back();
+  return kVisitDrops.back();
 }
 
 bool Lists(const std::vector<std::string>& ids, std::string_view id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-std::string BuildVisitedSceneFlag(int day, std::string_view sceneId) {
-  return FlagLookup::WithDay("scene.visited.", day) + "." + std::string(sceneId);
-}
-
-std::string BuildPersonalWorkFlag(int day, std::string_view sceneId) {
-  return FlagLookup::WithDay("scene.personal_work.", day) + "." + std::string(sceneId);
-}
-
-/// One site incident: about the worker on a low roll, else a row of the job's family.
 void AddVisitIncident(GameState& state, DailyReport& report, Random& random, const JobDef& job,
                       RuntimeCharacter* worker) {
   const double roll = random.NextDouble();
@@ -186,12 +156,6 @@ void AddVisitIncident(GameState& state, DailyReport& report, Random& random, con
                                                        : family.rows[2];
   ApplyChanges(state, worker, row.changes);
   report.Add("现场突发", family.opensWithJobLabel ? job.label + std::string(row.text) : std::string(row.text));
-}
-
-void MarkSceneVisitedToday(GameState& state, std::string_view sceneId) {
-  if (sceneId.empty()) return;
-  state.EnsureCollections();
-  AddFlagOnce(state.flags, BuildVisitedSceneFlag(state.day, sceneId));
 }
 
 }  // namespace
@@ -263,7 +227,7 @@ bool TollvaneGame::VisitJobLocation(std::string_view jobId, std::string_view sce
       worker->clue += 1;
       Report().Add("Visit", alias + "做事时露出一个细节：拿刀、记数、看人的方式都不像寻常流民。你记下了。线索 +1。");
     } else if (roll < (state_.day < 3 ? 0.94 : 0.84)) {
-      const DropRow& drop = RowFor(kVisitDrops, jobId, &DropRow::jobId);
+      const DropRow& drop = DropFor(jobId);
       ApplyChanges(state_, worker, std::span(&drop.change, 1));
       Report().Add("Visit", drop.text);
     } else {
@@ -312,28 +276,6 @@ bool TollvaneGame::VisitJobLocation(std::string_view jobId, std::string_view sce
   WorkProgressSystem::AddJobProgress(state_, jobId, progress, state_.day, &Report(), progressNote);
   Report().Add("SiteBreakthrough", BuildSiteBreakthroughLine(*job, worker, reportCountBefore, consumedPayoff));
   RecordVisitActionEcho(*job, worker, reportCountBefore);
-  MarkSceneVisitedToday(state_, sceneId);
-  SpendDayAction();
-  return true;
-}
-
-bool TollvaneGame::WorkPersonally(std::string_view sceneId) {
-  if (!CanSpendDayAction() || sceneId.empty()) return false;
-  EnsureCurrentDayReport();
-  state_.EnsureCollections();
-  const std::string flag = BuildPersonalWorkFlag(state_.day, sceneId);
-  if (HasFlag(state_.flags, flag)) {
-    Report().Add("Time", "你今天已经亲自压过这处现场。再盯同一处，只会让别处漏风。");
-    AddCurrentOverview();
-    return false;
-  }
-  AddStateFlag(flag);
-  const PersonalWorkRow& work = RowFor(kPersonalWork, sceneId, &PersonalWorkRow::sceneId);
-  WorkProgressSystem::AddProgress(state_, work.projectId, kPersonalWorkProgress, state_.day, &Report(), "寨主亲自下场");
-  ApplyChanges(state_, nullptr, work.changes);
-  Report().Add("Time", work.text);
-  Report().Add("ActionEcho", "你亲自做事：" + WorkProgressSystem::GetLabel(work.projectId) +
-                                 " +55。不是只看别人干活，这一手会耗掉白天时段，也会让山寨知道寨主下过场。");
   MarkSceneVisitedToday(state_, sceneId);
   SpendDayAction();
   return true;
