@@ -134,6 +134,30 @@ TEST(RedKeyTest, AtTheGateAnOldDebtMakesTheKeyNoisy) {
   EXPECT_TRUE(table.Lines("ForbiddenMilestone")[0].starts_with("异象锁定【一家人】。"));
 }
 
+TEST(RedKeyTest, AtTheGateWithoutAHistoricalCardTheKeyRingsHollow) {
+  Table table;
+  GameState state = AtTheGate(table, 0);
+  OpenGate(table, state, 21);
+  table.State().pendingArrivals.pop_back();  // only the family waits
+  ASSERT_TRUE(table.Game().PeekFirstCharacter());
+  EXPECT_EQ(table.State().pendingArrivals[0].riskHint,
+            "红键没给真名，却把这拨人的活路照亮了一瞬：收下后会多一点线索，但夜里会有人议论你借了不该借的眼。");
+  EXPECT_EQ(table.Lines("Forbidden"),
+            std::vector<std::string>{
+                "你点了那个键：今日来投者无人应史册气数。粮食 -2，红键债 +2，恐慌 +6。答案没有来，账先来了。"});
+  EXPECT_TRUE(table.Lines("ForbiddenMilestone")[0].starts_with("空响【一家人】。"));
+}
+
+TEST(RedKeyTest, AMarkedCardOfACharacterTheRosterLacksNamesItsDisplayNameTwice) {
+  Table table;
+  GameState state = AtTheGate(table, 0);
+  OpenGate(table, state, 21);
+  table.State().pendingArrivals = {
+      {.id = "card.stranger", .displayName = "路人", .isHistorical = true, .characterId = "character.unknown"}};
+  ASSERT_TRUE(table.Game().PeekFirstCharacter());
+  EXPECT_EQ(table.State().pendingArrivals[0].riskHint, "真名落纸：路人就是路人。 收下后直接揭名，线索 +2，信任 +1。");
+}
+
 TEST(RedKeyTest, AFailedPuzzleUsesUpTheFirstPress) {
   Table table;
   table.StartDay(2, kDefaultRandomSeed, TwoStrangers(table));

@@ -87,6 +87,21 @@ TEST(StrongmanTest, EveryStrongmanIsWarnedOnceThenMayTakeTheStockade) {
   EXPECT_EQ(table.State().phase, GamePhase::Ended);
 }
 
+TEST(StrongmanTest, AStrongmanNotYetDeepInSuspicionHurtsTwoPeople) {
+  Table table;
+  GameState state = table.Copy();
+  state.activeCharacters = {Strongman("character.murong_chui", "慕容阿骨", 3)};
+  table.StartDay(8, SeedBelow(0.11, 1), state);  // 0.07 + 0 + (0 + 8) x 0.005
+  const int injured = table.State().population.injured;
+  RulesProbe::Backlash(table.Game(), "character.murong_chui", "打猎");
+  EXPECT_EQ(table.Lines("Crisis"),
+            std::vector<std::string>{"慕容阿骨被逼到火气上来，当场伤了两名寨民。恐慌 +8，秩序 -5，寨防 -3，伤者 +2。"});
+  EXPECT_EQ(table.State().population.injured, injured + 2);
+  EXPECT_EQ(table.State().activeCharacters[0].suspicion, 4);
+  EXPECT_EQ(table.State().activeCharacters[0].influence, 2);
+  EXPECT_TRUE(table.State().pendingJudgementIds.empty());
+}
+
 TEST(StrongmanTest, AContainmentPolicyHoldsHim) {
   Table table;
   GameState state = table.Copy();
