@@ -40,9 +40,17 @@ def sleeve(canvas, f, x, y):
                  f.at(*(wrist - n * 0.4 + [0, 0.3]), *(hang + [-side * 0.2, -0.2]))], 16, arm, darker(colour, 0.86), 0.6, 5)
     canvas.lines([f.at(*(wrist - n * 0.2 + [0, 0.35]), *(wrist - n * 0.1 + [side * 0.1, 0.9]), *(hang + [-side * 0.15, -0.05])),
                   f.at(*((elbow + wrist) / 2 + n * 0.2), *((elbow + wrist) / 2 + n * 0.05 + [0, 0.4]))], 2.2)
-    mouth = f.at(*(wrist + n * w1 * 0.85), *(wrist + d * 0.22), *(wrist - n * w1 * 0.85), *(wrist - d * 0.05),
-                 *(wrist + n * w1 * 0.85))
-    canvas.put(canvas.mask().outline([mouth]).alpha * 0.85, darker(colour, 0.45))
+    # The cuff: a turned-back hem round the sleeve's mouth, and the dark inside where the hand is.
+    centre = f.at(*(wrist + d * 0.05))[0]
+    angle = np.arctan2(n[1], n[0])
+    cuff = canvas.mask().ellipse(centre[0], centre[1], w1 * f.u * 1.0, 0.24 * f.u, 1, angle).alpha
+    canvas.put(cuff, darker(colour, 0.8))
+    hole = canvas.mask().ellipse(centre[0], centre[1], w1 * f.u * 0.72, 0.13 * f.u, 1, angle).alpha
+    canvas.put(hole, darker(colour, 0.35))
+    t = np.linspace(0, 2 * np.pi, 60)
+    ring = np.c_[np.cos(t) * w1 * f.u, np.sin(t) * 0.24 * f.u] @ np.array([[np.cos(angle), np.sin(angle)],
+                                                                           [-np.sin(angle), np.cos(angle)]])
+    canvas.lines([ring + centre], 2.2, sampled=True, tip=0.9)
     return arm
 
 
