@@ -113,6 +113,11 @@ class SpeechManager final : public ComponentOf<SpeechManager, ManagerBase> {
   const std::string& DebugLastCleanText() const { return lastCleanText_; }
   int DebugLastChunkCount() const { return lastChunkCount_; }
   SpeechChannel DebugLastChannel() const { return lastChannel_; }
+  std::string_view DebugLastRole() const { return RoleName(lastProfile_.role); }
+  std::string_view DebugLastEmotion() const { return EmotionName(lastProfile_.emotion); }
+  float DebugLastRate() const { return lastProfile_.rate; }
+  float DebugLastPitch() const { return lastProfile_.pitch; }
+  bool DebugBackendReady() const { return backend_ && backend_->IsReady(); }
   bool DebugHasPending() const { return hasPending_; }
   std::string DebugPlatform() const { return platformName_; }
 

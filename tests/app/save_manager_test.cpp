@@ -121,7 +121,7 @@ TEST_F(SaveManagerTest, NoSaveWarnsOnlyWhenAskedTo) {
 
 TEST_F(SaveManagerTest, ASaveFoundOnlyInTheFileMovesIntoTheStore) {
   GameState state = RunOnDay(4);
-  folder.Put(kFile, SaveText::Write(state));
+  folder.Put(kFile, "\xEF\xBB\xBF" + SaveText::Write(state));  // an editor may have put a byte order mark first
   PutInStore("");
   EXPECT_TRUE(save->HasSave());
   EXPECT_EQ(save->Load(), state);
