@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -100,8 +99,9 @@ TEST_F(SaveManagerTest, ASaveGoesIntoTheStoreWithItsTimeAndComesBackWhole) {
   ASSERT_TRUE(save->Save(state));
   EXPECT_FALSE(save->LastSaveFailed());
   EXPECT_EQ(state.location, "棠溪垒");  // repaired in place before writing
-  EXPECT_TRUE(std::regex_match(store->GetString(SaveManager::RegistrySavedAtValue),
-                               std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{7}Z)")));
+  const std::string savedAt = store->GetString(SaveManager::RegistrySavedAtValue);
+  EXPECT_EQ(savedAt.size(), std::string_view("2026-12-18T00:44:54.1234567Z").size());
+  EXPECT_TRUE(SaveText::ParseTime(savedAt)) << savedAt;
   EXPECT_EQ(folder.Get(kFile), "<absent>");
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Tollvane saved game to registry "));
 
