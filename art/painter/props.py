@@ -163,10 +163,10 @@ def flute(canvas, f, x, y):
 def bamboo_slips(canvas, f, x, y):
     """A bundle of bamboo slips, the book he talks from while picking at his collar."""
     slips = []
-    for k in range(9):
-        dx = -0.5 + k * 0.13
-        slips.append(f.at(x + dx, y - 2.6 + 0.03 * k, x + dx + 0.12, y - 2.58 + 0.03 * k, x + dx + 0.12, y + 0.3,
-                          x + dx, y + 0.3))
+    for k in range(7):
+        dx = -0.4 + k * 0.12
+        slips.append(f.at(x + dx, y - 2.5 + 0.03 * k, x + dx + 0.11, y - 2.48 + 0.03 * k, x + dx + 0.11, y - 0.6,
+                          x + dx, y - 0.6))
     area = np.zeros(canvas.pixels, np.float32)
     for s in slips:
         area = np.maximum(area, canvas.shape([s, s[:1]], BAMBOO, 1.2, 0.05, 0.2))
@@ -353,26 +353,23 @@ def chrysanthemums(canvas, f, x, y):
 
 def broken_chain(canvas, f, x, y):
     """An iron ring still on the wrist, two links of chain hanging: he was sold once as a field slave."""
+    y -= 1.9  # the fist raised to the chest, so the links hang in sight
+    sleeve(canvas, f, x, y)
     links = canvas.mask()
-    for k, (dx, dy, a) in enumerate(((0.2, 0.6, 0.1), (0.25, 1.15, 1.5), (0.1, 1.7, 0.2))):
+    for dx, dy, a in ((0.2, 0.55, 0.1), (0.25, 1.05, 1.5), (0.12, 1.55, 0.2)):
         q = f.at(x + dx, y + dy)[0]
         t = np.linspace(0, 2 * np.pi, 50)
-        ring = np.c_[0.22 * np.cos(t), 0.34 * np.sin(t)] * f.u
-        ring = rotate(ring, a) + q
-        links.stroke(ring, 0.1 * f.u, sampled=True, tip=1.0, jitter=0.05)
+        ring = rotate(np.c_[0.2 * np.cos(t), 0.3 * np.sin(t)] * f.u, a) + q
+        links.stroke(ring, 0.09 * f.u, sampled=True, tip=1.0, jitter=0.05)
+    canvas.tint(canvas.drop(canvas.soften(links.alpha, 3), 3) * 0.4, (90, 70, 65))
     canvas.put(links.alpha, (90, 88, 86))
-    canvas.lines([], 1)
-    sleeve(canvas, f, x, y)
-    q = f.at(x, y + 0.05)[0]
-    cuff = canvas.mask().outline([f.at(x - 0.6, y - 0.1, x, y - 0.25, x + 0.6, y - 0.1), f.at(x + 0.6, y - 0.1, x + 0.6,
-                                                                                            y + 0.25),
-                                  f.at(x + 0.6, y + 0.25, x, y + 0.1, x - 0.6, y + 0.25), f.at(x - 0.6, y + 0.25, x - 0.6,
-                                                                                                 y - 0.1)]).alpha
+    cuff = canvas.mask().outline([f.at(x - 0.6, y - 0.1, x, y - 0.25, x + 0.6, y - 0.1), f.at(x + 0.6, y - 0.1, x + 0.6, y + 0.25),
+                                  f.at(x + 0.6, y + 0.25, x, y + 0.1, x - 0.6, y + 0.25),
+                                  f.at(x - 0.6, y + 0.25, x - 0.6, y - 0.1)]).alpha
     canvas.put(cuff, (80, 78, 76))
     canvas.tint(cuff * 0.4 * smoothstep(-0.5, 1.5, canvas.grain), (150, 90, 60))
-    canvas.lines([f.at(x - 0.6, y - 0.1, x, y - 0.25, x + 0.6, y - 0.1), f.at(x - 0.6, y + 0.25, x, y + 0.1, x + 0.6,
-                                                                                y + 0.25)], 1.8)
-    del q
+    canvas.lines([f.at(x - 0.6, y - 0.1, x, y - 0.25, x + 0.6, y - 0.1), f.at(x - 0.6, y + 0.25, x, y + 0.1, x + 0.6, y + 0.25)],
+                 1.8)
 
 
 def gourd(canvas, f, x, y):
