@@ -344,7 +344,9 @@ def stockade_on_ridge(s, x, y, scale=1.0, ink=1.0, burning=False):
                          (x - w * 0.6, y + 6 * scale), (x + w * 0.6, y + 6 * scale), (x + w * 0.85, y + 60 * scale),
                          (x + w * 1.1, y + 210 * scale), (x + w * 1.5, y + 440 * scale)], 3, 16 * scale)
     outline[4:-4, 1] = np.where(np.abs(outline[4:-4, 0] - x) < w * 0.6, y + 6 * scale, outline[4:-4, 1])
-    sc.crag(s, outline, y + 520 * scale, ink=1.0 * ink, fall=420 * scale, dots=1.2)
+    sc.crag(s, outline, y + 520 * scale, ink=1.0 * ink, fall=420 * scale, dots=1.6, texture=1.5)
+    sc.grove(s, [(x - w * 0.85, y + 70 * scale, 3, 20 * scale, 60 * scale), (x + w * 0.95, y + 110 * scale, 3, 20 * scale,
+                                                                           64 * scale)], 1.1 * ink)
     sc.earth_wall(s, x - w * 0.62, y + 14 * scale, x + w * 0.62, y + 14 * scale, 22 * scale, 8 * scale, ink)
     for k, (dx, dy, ww) in enumerate(((-0.4, -30, 120), (-0.02, -46, 150), (0.36, -28, 120), (-0.2, -14, 100),
                                       (0.18, -12, 96))):
@@ -372,6 +374,7 @@ def backdrop():
     sc.peak(s, 640, 640, 110, 920, ink=0.55, fall=240, tint=0.1)
     stockade_on_ridge(s, 330, 640, 0.7, 0.85)
     s.mist(880, 90, 0.75)
+    sc.pine(s, 1840, 1060, 420, lean=-0.3, ink=0.7)
     sc.flock(s, [(1400, 240, 9), (1440, 220, 8), (1470, 250, 7), (1505, 215, 6)])
     return s.finish(vignette=0.2)
 
@@ -386,6 +389,7 @@ def victory():
     s.mist(620, 60, 0.75)
     sc.peak(s, 1650, 560, 150, 920, ink=0.5, fall=260, tint=0.12)
     stockade_on_ridge(s, 560, 660, 0.9, 0.8)
+    sc.pine(s, 120, 1080, 460, lean=0.25, ink=0.75)
     sc.flock(s, [(1380, 250, 10), (1420, 230, 9), (1460, 262, 8), (1500, 222, 7), (1530, 245, 6)])
     s.mist(930, 100, 0.75)
     return s.finish(warmth=1.0, vignette=0.14)
