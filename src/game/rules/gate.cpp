@@ -95,6 +95,25 @@ std::string RollDoorIncident(GameState& state, const ArrivalCard& card, const st
   return sentence;
 }
 
+// The door incident of one decision, with the small change that comes before its roll.
+std::string ApplyHoldfirePulseEffect(GameState& state, const ArrivalCard& card, bool accepted) {
+  if (card.isHistorical && accepted) {
+    // The trust is the person's own and is not held within bounds.
+    const auto character = std::find_if(state.activeCharacters.begin(), state.activeCharacters.end(),
+                                        [&](const RuntimeCharacter& c) { return c.id == card.characterId; });
+    if (!card.characterId.empty() && character != state.activeCharacters.end()) character->trust += 1;
+    DeltaApplier::AddMetric(state.metrics, "order", 1);
+    return RollDoorIncident(state, card, kHistoricalAccepted);
+  }
+  if (accepted) return RollDoorIncident(state, card, kOrdinaryAccepted);
+  DeltaApplier::AddMetric(state.metrics, "order", 1);
+  if (card.isHistorical) {
+    DeltaApplier::AddMetric(state.metrics, "reportReliability", 1);
+    return RollDoorIncident(state, card, kHistoricalRejected);
+  }
+  return RollDoorIncident(state, card, kOrdinaryRejected);
+}
+
 // ---- Memories of the gate -------------------------------------------------------------------------------------
 
 struct GroupMemory {
@@ -294,8 +313,7 @@ bool TollvaneGame::AcceptAllArrivals() {
   const std::vector<ArrivalCard> waiting = state_.pendingArrivals;
   for (const ArrivalCard& card : waiting) {
     arrivals_->Accept(state_, card);
-    RecordArrivalMemory(card, true);
-    AddHoldfirePulse(card, true);
+    RememberArrivalDecision(card, true);
   }
   AdvanceAfterArrivalHandling();
   return true;
@@ -313,15 +331,15 @@ bool TollvaneGame::DecideArrival(ArrivalCard card, bool accepted) {
   } else {
     arrivals_->Reject(state_, decided);
   }
-  RecordArrivalMemory(decided, accepted);
-  AddHoldfirePulse(decided, accepted);
+  RememberArrivalDecision(decided, accepted);
   AdvanceAfterArrivalHandling();
   return true;
 }
 
-void TollvaneGame::RecordArrivalMemory(const ArrivalCard& card, bool accepted) {
+void TollvaneGame::RememberArrivalDecision(const ArrivalCard& card, bool accepted) {
   const Memory memory = ArrivalMemory(card, accepted);
   RecordMemoryScar(memory.title, memory.body, memory.tone);
+  AddHoldfirePulse(card, accepted);
 }
 
 void TollvaneGame::AddHoldfirePulse(const ArrivalCard& card, bool accepted) {
@@ -332,7 +350,7 @@ void TollvaneGame::AddHoldfirePulse(const ArrivalCard& card, bool accepted) {
   if (HasFlag(state_.flags, key)) return;
   AddStateFlag(key);
   EnsureCurrentDayReport();
-  const std::string effect = ApplyHoldfirePulseEffect(card, accepted);
+  const std::string effect = ApplyHoldfirePulseEffect(state_, card, accepted);
   const int waiting = static_cast<int>(state_.pendingArrivals.size());
   std::string line = "亲自查：你" + std::string(accepted ? "收下" : "关外") + card.displayName +
                      "，但你没有伸手，也没有去碰红键。红键还亮着，诱惑还在；这一拨人是你自己问、自己担。";
@@ -340,22 +358,6 @@ void TollvaneGame::AddHoldfirePulse(const ArrivalCard& card, bool accepted) {
                       : std::string("寨门已清，马上结算亲自查 ");
   line += std::to_string(std::min(ArrivalRestraintStreak() + 1, 3)) + "/3。" + effect;
   report_->Add("Holdfire", line);
-}
-
-std::string TollvaneGame::ApplyHoldfirePulseEffect(const ArrivalCard& card, bool accepted) {
-  if (card.isHistorical && accepted) {
-    // The trust is the person's own and is not held within bounds.
-    if (RuntimeCharacter* character = FindActiveCharacter(card.characterId)) character->trust += 1;
-    DeltaApplier::AddMetric(state_.metrics, "order", 1);
-    return RollDoorIncident(state_, card, kHistoricalAccepted);
-  }
-  if (accepted) return RollDoorIncident(state_, card, kOrdinaryAccepted);
-  DeltaApplier::AddMetric(state_.metrics, "order", 1);
-  if (card.isHistorical) {
-    DeltaApplier::AddMetric(state_.metrics, "reportReliability", 1);
-    return RollDoorIncident(state_, card, kHistoricalRejected);
-  }
-  return RollDoorIncident(state_, card, kOrdinaryRejected);
 }
 
 void TollvaneGame::AdvanceAfterArrivalHandling() {

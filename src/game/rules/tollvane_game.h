@@ -243,9 +243,9 @@ class TollvaneGame {
 
   // gate.cpp
   bool DecideArrival(ArrivalCard card, bool accepted);
-  void RecordArrivalMemory(const ArrivalCard& card, bool accepted);
+  /// The scar that a decision leaves, then its holdfire pulse.
+  void RememberArrivalDecision(const ArrivalCard& card, bool accepted);
   void AddHoldfirePulse(const ArrivalCard& card, bool accepted);
-  std::string ApplyHoldfirePulseEffect(const ArrivalCard& card, bool accepted);
   bool TryAwardArrivalRestraint();
   void AdvanceAfterArrivalHandling();
   void AddArrivalRestraintNightEcho();
