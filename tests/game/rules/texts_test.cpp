@@ -162,6 +162,17 @@ TEST_F(Texts, RouteLinesOfThePersonalCheck) {
   EXPECT_EQ(Load(Dawn(2, 2, 0)).BuildRouteIdentityLine(), "待选择 红键/亲自查");
 }
 
+TEST_F(Texts, TheNightsRoutePulse) {
+  GameState state = DayState(3, 2);
+  state.runStats.forbiddenButtonCount = 1;  // pressed on an earlier day, nothing of it pending
+  EXPECT_EQ(Load(state).BuildRoutePulseLine(), "");
+  state.flags.push_back(TollvaneGame::ArrivalRestraintFlag(3));
+  EXPECT_EQ(Load(state).BuildRoutePulseLine(),
+            "亲自查：今天没借红键，连续亲自查 1 天；再坚持到三连会有人报藏粮。明天继续问人，再去现场把答案拿出来。");
+  state.pendingJudgementIds = {"judge.sky_secret_backlash"};
+  EXPECT_EQ(Load(state).BuildRoutePulseLine(), "按红键：答案到手，代价也追上来了；下一手先裁断，再谈分工和入夜。");
+}
+
 TEST_F(Texts, TheSummaryOfARun) {
   GameState state = DayState(5, 2);
   state.runStats.bestArrivalRestraintStreak = 4;
