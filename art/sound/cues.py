@@ -102,7 +102,9 @@ def syllable(name, gen):
     count = frames(seconds)
     t = times(count)
     freq = VOICE_HZ * (1 + 0.025 * np.exp(-t / 0.02) - 0.035 * t / seconds)
-    freq *= 1 + rough * np.sin(2 * np.pi * VOICE_HZ / 2 * t)  # a rough voice wavers at half its pitch
+    # A rough voice never quite holds its pitch from one wave to the next.
+    jitter = dsp.lowpass(gen.standard_normal(count), 90, 1)
+    freq *= 1 + rough * jitter / np.std(jitter)
     phase = 2 * np.pi * np.cumsum(freq) / dsp.RATE
     source = sum(np.sin(k * phase) / k**1.25 for k in range(1, int(5000 / VOICE_HZ)))
     source += breath * gen.standard_normal(count) * 6

@@ -140,3 +140,20 @@ def key_share(audio, rate, low=80.0, high=4000.0):
     pitch_class = np.round(69 + 12 * np.log2(freqs[band] / 440.0)).astype(int) % 12
     by_class = np.bincount(pitch_class, weights=power[band], minlength=12)
     return float(by_class[list(KEY_PITCH_CLASSES)].sum() / by_class.sum())
+
+
+def pitch(audio, rate, low=90.0, high=500.0):
+    """The voice's pitch in Hz, from how its middle part repeats: the shortest period, between those of `high` and
+    `low` Hz, at which it repeats nearly as well as at its best (so a rough voice, whose waves pair up, is not
+    heard an octave down), refined between samples."""
+    mono = audio.mean(axis=0)
+    middle = mono[len(mono) // 4 : len(mono) * 3 // 4]
+    middle = middle - middle.mean()
+    correlation = np.correlate(middle, middle, "full")[middle.size - 1 :]
+    shortest, longest = int(rate / high), int(rate / low)
+    window = correlation[shortest:longest]
+    peaks = [i for i in range(1, window.size - 1) if window[i - 1] < window[i] >= window[i + 1]]
+    lag = shortest + next(i for i in peaks if window[i] >= 0.8 * window.max())
+    before, at, after = correlation[lag - 1 : lag + 2]
+    lag += 0.5 * (before - after) / (before - 2 * at + after)
+    return float(rate / lag)
