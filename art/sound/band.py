@@ -66,7 +66,7 @@ def zither(note, seconds, gen, ring=3.2, brightness=0.55, damping=0.25, body=0.3
 
 def lute(note, seconds, gen):
     """The short bright lute of the work songs: plucked near the bridge, stopped soon."""
-    return zither(note, seconds * 0.6, gen, ring=1.1, brightness=0.85, damping=0.42, body=0.25)
+    return zither(note, seconds * 0.6, gen, ring=1.1, brightness=0.7, damping=0.42, body=0.25)
 
 
 def flute(note, seconds, gen, breath=0.14, vibrato=0.006):

@@ -99,7 +99,7 @@ def afternoon(band):
         "1 - - | 6, - - | 3, - - | 5, - - | 6, - 5, | 2, - - ",
         octave=1,
     )
-    band.play(melody, players.zither, position=0.15, gain=0.6, ring=3.8, brightness=0.4, damping=0.2, body=0.5)
+    band.play(melody, players.zither, position=0.15, gain=0.6, ring=3.8, brightness=0.32, damping=0.28, body=0.5)
     band.play(counter, players.xiao, position=-0.35, gain=0.3)
     roots = score.chords("1 6, 5, 6, 2 5, | 1 2 5, 1 6, 3, | 1 5, 6, 2 5, 5,", octave=-1, bar_beats=3)
     _broken_chords(band, roots, ((0, 0, 1), (1, 3, 2)), players.zither, position=-0.1, gain=0.3)
@@ -118,7 +118,7 @@ def evening(band):
         "6~ - - 5 3 - 2 - | 3* - - 2 1 - 6, - | 2 - 1 6, 5,~ - 3, - | 6,* - - - 0 0 0 0",
         unit=0.5,
     )
-    band.play(melody, players.zither, position=0.1, gain=0.62, ring=4.0, brightness=0.45, damping=0.22, body=0.55)
+    band.play(melody, players.zither, position=0.1, gain=0.62, ring=4.0, brightness=0.3, damping=0.32, body=0.55)
     roots = score.chords("6, 6, 3, 6, | 2, 3, 6, 5, | 6, 3, 2, 6,", octave=-1)
     _broken_chords(band, roots, ((0, 0, 2), (2.5, 1, 1.5)), players.zither, position=-0.2, gain=0.34)
     pulse = [b * 4 + s for b in range(12) for s in (0, 0.45)]
