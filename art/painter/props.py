@@ -85,6 +85,7 @@ def ladle(canvas, f, x, y):
     canvas.wash([f.at(x - 0.1, top + 0.2, x - 0.3, top + 0.8, x - 0.8, top + 1.0)], 16, bowl, (120, 90, 60), 0.7, 5)
     canvas.lines([f.at(x - 1.1, top + 0.4, x - 0.7, top + 0.7, x - 0.2, top + 0.65)], 1.2, (110, 80, 50), 0.6)
     sleeve(canvas, f, x, y)
+    pole(canvas, f, (x, y + 0.06), (x - 0.1, y - 0.6), 0.19, WOOD)  # the handle going into the fist
 
 
 def feather_fan(canvas, f, x, y, missing=()):
@@ -117,6 +118,7 @@ def feather_fan(canvas, f, x, y, missing=()):
     canvas.shape([f.at(x - 0.3, y - 1.1, x, y - 1.15, x + 0.25, y - 0.9), f.at(x + 0.25, y - 0.9, x + 0.07, y + 0.2),
                   f.at(x + 0.07, y + 0.2, x - 0.13, y + 0.2), f.at(x - 0.13, y + 0.2, x - 0.3, y - 1.1)], (96, 46, 36), 2.2)
     sleeve(canvas, f, x, y + 0.3)
+    pole(canvas, f, (x - 0.03, y + 0.34), (x - 0.05, y - 0.3), 0.19, (96, 46, 36))  # the handle going into the fist
 
 
 def broken_fan(canvas, f, x, y):
