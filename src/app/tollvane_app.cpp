@@ -18,7 +18,12 @@
 namespace Tollvane {
 namespace {
 
-enum Slot { kAssets, kData, kGame, kSave, kTasks, kAudio, kSpeech, kUi };
+constexpr int kAssets = TollvaneApp::IndexOf("AssetManager");
+constexpr int kData = TollvaneApp::IndexOf("DataManager");
+constexpr int kSave = TollvaneApp::IndexOf("SaveManager");
+constexpr int kTasks = TollvaneApp::IndexOf("TaskManager");
+constexpr int kSpeech = TollvaneApp::IndexOf("SpeechManager");
+constexpr int kUi = TollvaneApp::IndexOf("UIManager");
 
 // Weak: an application on an object that never became active is never told that it goes.
 Weak<TollvaneApp> instance;
@@ -143,7 +148,7 @@ void TollvaneApp::BuildManagers() {
   // Each kept as soon as it stands, so that the later ones' makers may reach it.
   for (std::size_t index = 0; index < makers.size(); ++index) {
     managers_[index] = &AddManager(static_cast<int>(index), makers[index]);
-    if (index == kAssets && setup_.prepareAssets) setup_.prepareAssets(Assets());
+    if (static_cast<int>(index) == kAssets && setup_.prepareAssets) setup_.prepareAssets(Assets());
   }
   built_ = true;
 }

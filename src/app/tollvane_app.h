@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/manager_base.h"
+#include "core/error.h"
 #include "platform/storage/file_system.h"
 
 namespace Tollvane {
@@ -70,6 +71,13 @@ class TollvaneApp final : public Component {
                                                                  "SaveManager",   "TaskManager", "AudioManager",
                                                                  "SpeechManager", "UIManager"};
   static constexpr std::string_view kObjectName = "TollvaneApp";
+  /// A manager's place in the manager order, by its class name: `ManagerAs<GameManager>(IndexOf("GameManager"))`.
+  static constexpr int IndexOf(std::string_view managerName) {
+    for (std::size_t i = 0; i < kManagerNames.size(); ++i) {
+      if (kManagerNames[i] == managerName) return static_cast<int>(i);
+    }
+    throw Error(ErrorKind::InvalidOperation, "Tollvane has no manager named " + std::string(managerName));
+  }
 
   explicit TollvaneApp(AppSetup setup);
   ~TollvaneApp() override;
