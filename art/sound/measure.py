@@ -44,18 +44,22 @@ def seam(audio, rate, bar_seconds, window=1024, hop=256):
 
     Every piece sets notes on its first beat, so the seam is an onset, and it is set beside the other onsets of
     its kind, the bar lines:
-    - the step: the jump from the last sample to the first, beside the jumps between neighbours inside the loop;
+    - the step: the jump from the last sample to the first, beside the jumps between neighbours inside the loop
+      and within 50 ms of the seam;
     - the surprise: how far the first samples stray from what the samples before them foretell (a click cannot be
       foretold; a note that rises out of the sound before it can), in the sound's own spread around that point;
     - the flux: the rise in each band from one short frame to the next, frames taken round the ring."""
     mono = audio.mean(axis=0)
     bar_lines = [int(round(k * bar_seconds * rate)) for k in range(1, int(round(mono.size / rate / bar_seconds)))]
     body = np.abs(np.diff(audio, axis=1)).max(axis=0)
+    near = int(0.05 * rate)
+    around = np.abs(np.diff(np.concatenate([audio[:, -near:], audio[:, :near]], axis=1), axis=1)).max(axis=0)
     surprise = _surprise(audio, rate)
     flux = _flux(mono, window, hop)
     return {
         "seam step": float(np.max(np.abs(audio[:, 0] - audio[:, -1]))),
         "body step p99.9": float(np.percentile(body, 99.9)),
+        "step max within 50 ms": float(np.delete(around, near - 1).max()),
         "seam surprise": surprise(0)[0],
         "seam surprise dBFS": surprise(0)[1],
         "bar-line surprise max": max(surprise(b)[0] for b in bar_lines),

@@ -69,19 +69,33 @@ Decoded Decode(const ShippedClip& clip) {
   return decoded;
 }
 
+// The jump from one frame to the next, in the channel where it is larger; frames count round the loop.
+int Step(const Decoded& sound, std::size_t from) {
+  const std::size_t to = (from + 1) % sound.Frames();
+  int step = 0;
+  for (int c = 0; c < sound.channels; ++c)
+    step = std::max(step, std::abs(sound.At(to, c) - sound.At(from, c)));
+  return step;
+}
+
 // The largest jump between neighbouring frames that all but a thousandth of the clip's neighbours stay under.
 int TypicalLargestStep(const Decoded& sound) {
   std::vector<int> steps;
   steps.reserve(sound.Frames());
-  for (std::size_t i = 1; i < sound.Frames(); ++i) {
-    int step = 0;
-    for (int c = 0; c < sound.channels; ++c)
-      step = std::max(step, std::abs(sound.At(i, c) - sound.At(i - 1, c)));
-    steps.push_back(step);
-  }
+  for (std::size_t i = 0; i + 1 < sound.Frames(); ++i)
+    steps.push_back(Step(sound, i));
   const auto rank = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
   std::nth_element(steps.begin(), rank, steps.end());
   return *rank;
+}
+
+// The largest jump within 50 ms before or after the seam, the seam's own left out.
+int LargestStepAroundTheSeam(const Decoded& sound) {
+  const auto span = static_cast<std::size_t>(sound.rate / 20);
+  int largest = 0;
+  for (std::size_t i = 0; i + 1 < span; ++i)
+    largest = std::max({largest, Step(sound, i), Step(sound, sound.Frames() - span + i)});
+  return largest;
 }
 
 TEST(ShippedSounds, EveryClipDecodesWithItsChannelsAndLength) {
@@ -119,10 +133,9 @@ TEST(ShippedSounds, EveryLoopRunsFromItsEndIntoItsStartAsItsNeighboursDo) {
     SCOPED_TRACE(clip.name);
     const Decoded sound = Decode(clip);
     ASSERT_GT(sound.channels, 0);
-    int seam = 0;
-    for (int c = 0; c < sound.channels; ++c)
-      seam = std::max(seam, std::abs(sound.At(0, c) - sound.At(sound.Frames() - 1, c)));
+    const int seam = Step(sound, sound.Frames() - 1);
     EXPECT_LE(seam, TypicalLargestStep(sound));
+    EXPECT_LE(seam, LargestStepAroundTheSeam(sound));
   }
 }
 
