@@ -38,14 +38,17 @@ void UIBase::Open(const std::any& args) {
 void UIBase::Close() {
   if (!isOpen_) return;
   // Closed and hidden even when the screen's own step fails, so that it can open again.
-  struct Finish {
-    UIBase& screen;
-    ~Finish() {
-      screen.isOpen_ = false;
-      screen.Owner().SetActive(false);
-    }
-  } finish{*this};
-  OnClose();
+  const auto markClosed = [this] {
+    isOpen_ = false;
+    Owner().SetActive(false);
+  };
+  try {
+    OnClose();
+  } catch (...) {
+    markClosed();
+    throw;
+  }
+  markClosed();
 }
 
 }  // namespace Tollvane

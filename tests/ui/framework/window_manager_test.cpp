@@ -167,6 +167,22 @@ TEST_F(WindowManagerTest, AScreenThatClosesItselfWhileClosingClosesOnce) {
   EXPECT_EQ(log, (HookLog{"Dialogue.OnOpen", "Dialogue.Refresh", "Dialogue.OnClose"}));
 }
 
+TEST_F(WindowManagerTest, AFailingCloseStepIsLoggedAndTheScreenStillCloses) {
+  Crafting& crafting = Prepare<Crafting>();
+  crafting.onClose = [] { throw std::runtime_error("a tween target went missing"); };
+  int closedEvents = 0;
+  manager.AddClosed([&](const UIScreenType&) { ++closedEvents; });
+  manager.Open<Crafting>();
+  LogCapture capture;
+  manager.Close<Crafting>();
+  EXPECT_FALSE(crafting.IsOpen());
+  EXPECT_FALSE(crafting.Owner().ActiveSelf());
+  EXPECT_FALSE(manager.IsOpen<Crafting>());
+  EXPECT_TRUE(manager.Stack(UILayer::Window).empty());
+  EXPECT_EQ(closedEvents, 1);
+  EXPECT_TRUE(capture.Contains(LogLevel::Exception, "a tween target went missing"));
+}
+
 TEST_F(WindowManagerTest, AScreenDestroyedElsewhereCountsAsClosedAndIsMadeAnew) {
   Report& old = manager.Open<Report>();
   old.Owner().Destroy();
