@@ -50,6 +50,7 @@ def pluck(midi, seconds, gen, ring=3.0, brightness=0.6, damping=0.3, position=0.
     y = _string(burst, count, period, ring, damping)
     # The soundboard: a few broad wooden resonances under the string.
     y = y + body * (dsp.resonator(y, 210, 90) + 0.6 * dsp.resonator(y, 480, 160) + 0.3 * dsp.resonator(y, 1150, 300))
+    y = dsp.highpass(y, 30)  # the body's lowest skirt would otherwise push the note off centre
     if bend is not None:
         y = dsp.warp(y, bend)
     y *= dsp.envelope(len(y), 0.0015, min(0.08, seconds / 4))
@@ -112,7 +113,7 @@ def drum(fundamental, seconds, gen, ring=0.5, softness=0.004, thump=0.35, tensio
     contact = max(8, frames(softness))
     out = signal.fftconvolve(out, np.hanning(contact) / np.sum(np.hanning(contact)))[:count]
     body = dsp.lowpass(gen.standard_normal(count), fundamental * 3, 2) * dsp.decay(count, 0.05) * thump * 4
-    return (out + body) * dsp.envelope(count, 0.0, min(0.05, seconds / 3))
+    return dsp.highpass(out + body, 25) * dsp.envelope(count, 0.0, min(0.05, seconds / 3))
 
 
 def wood(modes, seconds, gen, hardness=0.5):

@@ -36,6 +36,10 @@ def basics(name, audio, rate):
         report.faults.append(f"{report.clipped} samples at full scale")
     if report.lead_ms > 5:
         report.faults.append(f"{report.lead_ms:.1f} ms of silence before it starts")
+    # A clip that sits off centre thumps as it starts and stops.
+    report.figures["offset"] = float(np.max(np.abs(audio.mean(axis=1))))
+    if report.figures["offset"] > 0.001:
+        report.faults.append(f"it sits {report.figures['offset']:.4f} off centre")
     return report
 
 
