@@ -4,9 +4,11 @@
 #include <array>
 
 #include "app/asset_manager.h"
+#include "app/audio_manager.h"
 #include "app/tollvane_app.h"
 #include "core/error.h"
 #include "platform/media/audio_clip.h"
+#include "platform/media/audio_source.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "ui/framework/ui_manager.h"
@@ -18,6 +20,15 @@ namespace {
 constexpr std::array kDrawingOrder{UILayer::Background, UILayer::Panel,  UILayer::Window,
                                    UILayer::Guide,      UILayer::System, UILayer::Message};
 constexpr std::array kBackOrder{UILayer::System, UILayer::Guide, UILayer::Window};
+constexpr int kUiSourcePriority = 24;
+
+// A manager's place in the application's order.
+constexpr int ManagerPlace(std::string_view name) {
+  for (std::size_t i = 0; i < TollvaneApp::kManagerNames.size(); ++i) {
+    if (TollvaneApp::kManagerNames[i] == name) return static_cast<int>(i);
+  }
+  throw Error(ErrorKind::InvalidOperation, "The application has no " + std::string(name) + ".");
+}
 
 // The first direct child of that name, or a new one under `parent`.
 GameObject& FindOrCreateDirectChild(GameObject& parent, std::string_view name) {
@@ -43,6 +54,9 @@ RectTransform& StretchedRect(GameObject& object) {
 
 }  // namespace
 
+UIManager::UIManager(UIServices given) : given_(std::move(given)) {}
+UIManager::~UIManager() = default;
+
 void UIManager::Initialize(TollvaneApp& app) {
   ManagerBase::Initialize(app);
   app_ = &app;
@@ -55,13 +69,38 @@ void UIManager::Initialize(TollvaneApp& app) {
   if (!services.loadClip) {
     services.loadClip = [&app](std::string_view path) { return app.Assets().Load<AudioClip>(path); };
   }
+  // The click source plays on the audio manager's device; without one the buttons stay silent.
+  if (!services.playUiSound) {
+    if (auto* audio = dynamic_cast<AudioManager*>(app.ManagerAt(ManagerPlace("AudioManager")))) {
+      uiAudioSource_ = std::make_unique<AudioSource>(audio->Device());
+      uiAudioSource_->SetPriority(kUiSourcePriority);
+      services.playUiSound = PlayOnSource(*uiAudioSource_);
+    }
+  }
   InitializeWith(std::move(services));
 }
 
+void UIManager::Shutdown() {
+  // The source goes before the audio device does.
+  services_.playUiSound = {};
+  uiAudioSource_.reset();
+}
+
+bool UIManager::DebugUiAudioSourceIs2D() const {
+  // The platform's sources are plain stereo sources, never placed in space.
+  return uiAudioSource_ && uiAudioSource_->Priority() <= 32;
+}
+
+UIPlaySound PlayOnSource(AudioSource& source) {
+  return [&source](const std::shared_ptr<const AudioClip>& clip, float volumeScale, float pitch) {
+    source.SetPitch(pitch);
+    // The source only reads the clip; the cache hands clips out read-only.
+    source.PlayOneShot(std::const_pointer_cast<AudioClip>(clip), volumeScale);
+  };
+}
+
 UIManager& TollvaneApp::UI() const {
-  constexpr int kPlace = 7;
-  static_assert(kManagerNames[kPlace] == "UIManager");
-  return ManagerAs<UIManager>(kPlace);
+  return ManagerAs<UIManager>(ManagerPlace("UIManager"));
 }
 
 void UIManager::InitializeWith(UIServices services) {

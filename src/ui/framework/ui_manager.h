@@ -20,6 +20,7 @@
 namespace Tollvane {
 
 class AudioClip;
+class AudioSource;
 class Button;
 struct ButtonSoundProfile;
 
@@ -37,8 +38,9 @@ class UIManager final : public ComponentOf<UIManager, ManagerBase> {
  public:
   /// `given` holds what the application's managers cannot supply themselves (the UI sound source and the live
   /// game's crisis, from the rooms above); what it leaves empty comes from the application where it can.
-  explicit UIManager(UIServices given = {}) : given_(std::move(given)) {}
+  explicit UIManager(UIServices given = {});
   UIManager(const UIManager&) = delete;
+  ~UIManager() override;
 
   /// Window templates and sound clips through the application's asset cache, then as InitializeWith.
   void Initialize(TollvaneApp& app) override;
@@ -47,6 +49,8 @@ class UIManager final : public ComponentOf<UIManager, ManagerBase> {
   void InitializeWith(UIServices services);
   /// Once a frame: the back key, when it went down in this frame.
   void Tick(float deltaTime) override;
+  /// Lets go of the click source, before the audio device goes. The screens go with the application's object.
+  void Shutdown() override;
 
   /// Opens the screen of class T with an argument record, or refocuses it when it is open already. Every
   /// opening brings the screen to the front of its layer and to the top of its layer's stack. An error in the
@@ -105,6 +109,8 @@ class UIManager final : public ComponentOf<UIManager, ManagerBase> {
   const std::string& DebugLastOpenAnimationTarget() const { return lastOpenAnimationTarget_; }
   float DebugLastOpenAnimationDuration() const { return lastOpenAnimationDuration_; }
   const std::string& DebugLastBackCloseTarget() const { return lastBackCloseTarget_; }
+  /// The click source exists, is not placed in space and comes before most sounds when voices run short.
+  bool DebugUiAudioSourceIs2D() const;
 
  private:
   struct Entry {
@@ -140,6 +146,7 @@ class UIManager final : public ComponentOf<UIManager, ManagerBase> {
   std::map<UILayer, Weak<RectTransform>> layerRoots_;
   Weak<RectTransform> canvasRoot_;
   Weak<EventSystem> eventSystem_;
+  std::unique_ptr<AudioSource> uiAudioSource_;
   std::shared_ptr<const AudioClip> clickClip_, dangerClip_, gainClip_, timeClip_;
   std::string lastClickStyle_ = "none";
   std::string lastClickButtonName_;

@@ -10,7 +10,11 @@
 namespace Tollvane {
 
 class AudioClip;
+class AudioSource;
 class GameObject;
+
+/// Plays a UI sound: sets the source's pitch, then plays the clip once at the volume scale over what it plays.
+using UIPlaySound = std::function<void(const std::shared_ptr<const AudioClip>& clip, float volumeScale, float pitch)>;
 
 /// What the window manager needs of the application's other managers. Each may be empty: the window manager
 /// then does without (no template, no sound, no crisis).
@@ -19,10 +23,13 @@ struct UIServices {
   std::function<GameObject*(std::string_view path, GameObject& parent)> instantiate;
   /// A sound clip by resource path, or null when there is none.
   std::function<std::shared_ptr<const AudioClip>(std::string_view path)> loadClip;
-  /// The UI sound source: sets its pitch, then plays the clip once at the volume scale over whatever it plays.
-  std::function<void(const std::shared_ptr<const AudioClip>& clip, float volumeScale, float pitch)> playUiSound;
+  /// The UI sound source.
+  UIPlaySound playUiSound;
   /// The crisis of the live game, computed now; none without a game.
   std::function<std::optional<CrisisProfile>()> currentCrisis;
 };
+
+/// The UI sound on a platform source, which must outlive what this returns.
+UIPlaySound PlayOnSource(AudioSource& source);
 
 }  // namespace Tollvane

@@ -34,6 +34,7 @@ TEST_F(AppWindowManagerTest, TheApplicationsWindowManagerOpensFromTemplatesAndAn
   EXPECT_TRUE(ui.Initialized());
   EXPECT_EQ(&Must(Must(app->Owner().Find("UIManager/TollvaneUIRoot")).GetComponent<RectTransform>()), ui.CanvasRoot());
   EXPECT_NE(world.scene.FindAny<EventSystem>(), nullptr);
+  EXPECT_FALSE(ui.DebugUiAudioSourceIs2D()) << "no audio manager here, so no click source";
 
   Dialogue& dialogue = ui.Open<Dialogue>();
   EXPECT_EQ(dialogue.Owner().Name(), "DialogueWindow");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/media/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "screens_fixture.h"
@@ -180,6 +181,18 @@ TEST_F(ClickSoundTest, AMissingClipFallsBackToTheClickAndWithoutTheClickNothingI
   silent.templates["Tollvane/UI/Report"] = templates["Tollvane/UI/Report"];
   const UIBase& other = silent.manager.Open<Report>();
   EXPECT_EQ(Must(other.Owner().Find("ConfirmButton")).GetComponent<UIButtonSoundMarker>(), nullptr);
+}
+
+TEST(UiSoundSource, PlaysTheClipOnceAtThePitchOverWhatTheSourcePlays) {
+  const auto device = AudioDevice::OpenSilent();
+  AudioSource source(*device);
+  const auto clip = device->CreateClip("Tollvane/Audio/ui_click", std::vector<float>(800, 0.0f), 1, 8000);
+  PlayOnSource(source)(clip, 0.45f, 0.88f);
+  EXPECT_FLOAT_EQ(source.Pitch(), 0.88f);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_EQ(source.Clip(), nullptr) << "a one-shot, not the source's own clip";
+  device->Tick(0.2f);
+  EXPECT_FALSE(source.IsPlaying()) << "played once";
 }
 
 }  // namespace
