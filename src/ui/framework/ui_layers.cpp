@@ -22,14 +22,6 @@ constexpr std::array kDrawingOrder{UILayer::Background, UILayer::Panel,  UILayer
 constexpr std::array kBackOrder{UILayer::System, UILayer::Guide, UILayer::Window};
 constexpr int kUiSourcePriority = 24;
 
-// A manager's place in the application's order.
-constexpr int ManagerPlace(std::string_view name) {
-  for (std::size_t i = 0; i < TollvaneApp::kManagerNames.size(); ++i) {
-    if (TollvaneApp::kManagerNames[i] == name) return static_cast<int>(i);
-  }
-  throw Error(ErrorKind::InvalidOperation, "The application has no " + std::string(name) + ".");
-}
-
 // The first direct child of that name, or a new one under `parent`.
 GameObject& FindOrCreateDirectChild(GameObject& parent, std::string_view name) {
   for (int i = 0; i < parent.ChildCount(); ++i) {
@@ -71,7 +63,7 @@ void UIManager::Initialize(TollvaneApp& app) {
   }
   // The click source plays on the audio manager's device; without one the buttons stay silent.
   if (!services.playUiSound) {
-    if (auto* audio = dynamic_cast<AudioManager*>(app.ManagerAt(ManagerPlace("AudioManager")))) {
+    if (auto* audio = dynamic_cast<AudioManager*>(app.ManagerAt(TollvaneApp::IndexOf("AudioManager")))) {
       uiAudioSource_ = std::make_unique<AudioSource>(audio->Device());
       uiAudioSource_->SetPriority(kUiSourcePriority);
       services.playUiSound = PlayOnSource(*uiAudioSource_);
@@ -100,7 +92,7 @@ UIPlaySound PlayOnSource(AudioSource& source) {
 }
 
 UIManager& TollvaneApp::UI() const {
-  return ManagerAs<UIManager>(ManagerPlace("UIManager"));
+  return ManagerAs<UIManager>(IndexOf("UIManager"));
 }
 
 void UIManager::InitializeWith(UIServices services) {
