@@ -160,29 +160,37 @@ def _rise_and_settle(beat, height=32.0, length=48.0):
     return 0.25 + 0.75 * (0.5 + 0.5 * np.cos(np.pi * (beat - height) / (length - height)))
 
 
+# The opening's drone, a bar at a time: it gathers notes as it rises, and sheds them as it settles.
+OPENING_DRONE = (
+    (38, 45), (38, 45), (38, 45, 50), (38, 45, 50), (38, 45, 50, 54), (38, 45, 50, 57),
+    (38, 45, 50, 57), (38, 45, 52, 59), (38, 45, 50, 57), (38, 45, 50), (38, 45), (38, 45),
+)
+# How often the roll strikes (beats between strokes), by how far the piece has risen: (rise below, gap).
+OPENING_ROLL = ((0.5, 1.0), (0.85, 0.5), (1.01, 0.25))
+
+
 def opening(band):
     """The story's first pages: a solemn rise. A low drone and a drum roll swell for half a minute, the flute
     climbs through the key to its height, then everything settles back to the drone it rose from, so the piece
     can loop under pages that the player reads slowly."""
-    for bar, chord in enumerate(
-        ([38, 45], [38, 45], [38, 45, 50], [38, 45, 50], [38, 45, 50, 54], [38, 45, 50, 57], [38, 45, 50, 57],
-         [38, 45, 52, 59], [38, 45, 50, 57], [38, 45, 50], [38, 45], [38, 45])):
-        _hold(band, chord, bar * 4, 4, gain=0.36 * _rise_and_settle(bar * 4 + 2), brightness=0.2 + 0.3 * _rise_and_settle(bar * 4 + 2))
-    roll = []
-    beat = 0.0
+    swell = _rise_and_settle
+    for bar, chord in enumerate(OPENING_DRONE):
+        rise = swell(bar * 4 + 2)
+        _hold(band, list(chord), bar * 4, 4, gain=0.36 * rise, brightness=0.2 + 0.3 * rise)
+    roll, beat = [], 0.0
     while beat < band.beats:
         roll.append(beat)
-        beat += 1.0 if _rise_and_settle(beat) < 0.5 else (0.5 if _rise_and_settle(beat) < 0.85 else 0.25)
-    band.strike(roll, _drum(55, 0.7, softness=0.008, thump=0.25), gain=0.5, dynamics=_rise_and_settle)
+        beat += next(gap for below, gap in OPENING_ROLL if swell(beat) < below)
+    band.strike(roll, _drum(55, 0.7, softness=0.008, thump=0.25), gain=0.5, dynamics=swell)
     melody = band.tune(
         "0 0 0 0 | 0 0 0 0 | 0 0 5, 6, | 1 - 2 - | 3 - 5 - | 6 - 1' - | 2' - - 1' | 6 - 5 - |"
         "3 - - - | 2 - 1 - | 6, - - - | 0 0 0 0",
         octave=1,
     )
-    band.play(melody, players.flute, position=-0.2, gain=0.5, dynamics=_rise_and_settle)
-    band.play(melody, players.zither, position=0.3, gain=0.22, dynamics=_rise_and_settle)
+    band.play(melody, players.flute, position=-0.2, gain=0.5, dynamics=swell)
+    band.play(melody, players.zither, position=0.3, gain=0.22, dynamics=swell)
     for bar in (0, 4, 6, 8):
-        band.mix.add(instruments.bell(62, 5.0, band.gen), band.at(bar * 4), 0.3, 0.14 * _rise_and_settle(bar * 4))
+        band.mix.add(instruments.bell(62, 5.0, band.gen), band.at(bar * 4), 0.3, 0.14 * swell(bar * 4))
     return band.finish(hall=3.0, wet=0.28)
 
 
