@@ -10,6 +10,7 @@
 #include "app/tollvane_app.h"
 #include "core/log.h"
 #include "data/storage_design_data_sources.h"
+#include "game/manager/game_manager.h"
 #include "platform/host/scene_client.h"
 #include "platform/host/sprite_files.h"
 #include "platform/host/window_host.h"
@@ -55,6 +56,7 @@ int Play() {
                        .persistentFolder = folders.persistent,
                        .designData = designData,
                        .prepareAssets = [&](AssetManager& assets) { PrepareAssets(assets, resources, sprites); },
+                       .game = MakerOf<GameManager>(),
                        .ui = MakerOf<UIManager>()};
   TollvaneApp* app = TollvaneBootstrap::AutoStart(scene, setup);
   if (app) {

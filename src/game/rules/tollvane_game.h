@@ -83,6 +83,8 @@ class TollvaneGame {
   const DailyReport& CurrentReport() const { return *report_; }
   /// The same report, shared: later lines (a judgement, the next day's focus) still reach it until it is replaced.
   std::shared_ptr<const DailyReport> SharedCurrentReport() const { return report_; }
+  /// For the game manager's own line after a puzzle: the red key's food taken back.
+  DailyReport& MutableCurrentReport() { return *report_; }
   const ArrivalSystem& Arrivals() const { return *arrivals_; }
   const JobSystem& Jobs() const { return *jobs_; }
   const CraftingSystem& Crafting() const { return *crafting_; }

@@ -1,0 +1,160 @@
+#include "game/manager/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "app/save_manager.h"
+#include "game/manager/manager_world.h"
+#include "platform/storage/preference_store.h"
+#include "support/faulty_file_system.h"
+
+namespace Tollvane {
+namespace {
+
+using Fixtures::AppWorld;
+using Fixtures::ManagerWorld;
+using Lines = std::vector<std::string>;
+
+/// One move a player can make now, through the game manager, as the screens would; false when none is left.
+bool PlayOneMove(GameManager& manager) {
+  TollvaneGame& game = manager.Game();
+  if (game.IsEnded()) return false;
+  if (game.CanJudge()) {
+    manager.ChooseJudgement(0);
+  } else if (game.CanHandleArrivals()) {
+    manager.AcceptArrivalCard(game.State().pendingArrivals.front());
+  } else if (game.CanSpendDayAction()) {
+    manager.SpendIdleTime();
+  } else if (game.CanResolveNight()) {
+    manager.ResolveNight();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+TEST(GameManager, AWholeRunPublishesFeedbackThenReportThenStateForEveryMove) {
+  AppWorld world;
+  ManagerWorld run(world);
+  GameManager& manager = run.Manager();
+  int nights = 0;
+  for (int move = 0; move < 400 && PlayOneMove(manager); ++move) {
+    const Lines lines = run.record.Take();
+    ASSERT_GE(lines.size(), 2u) << "move " << move;
+    EXPECT_EQ(lines.front().rfind("feedback ", 0), 0u) << lines.front();
+    EXPECT_EQ(lines.back(), "state");
+    if (lines.front() == "feedback 入夜点名") {
+      ++nights;
+      EXPECT_EQ(lines, (Lines{"feedback 入夜点名", "report open", "state"}));
+    }
+  }
+  EXPECT_TRUE(run.Game().IsEnded()) << "the short season ends in its raid";
+  EXPECT_GE(nights, 7);
+}
+
+TEST(GameManager, TheSavedRunResumesInASecondApplication) {
+  AppWorld world;
+  int day = 0;
+  int slot = 0;
+  {
+    ManagerWorld run(world);
+    for (int move = 0; move < 12; ++move)
+      PlayOneMove(run.Manager());
+    day = run.Game().State().day;
+    slot = run.Game().State().timeSlot;
+    EXPECT_GE(day, 2);
+    run.app->Owner().DestroyImmediate();
+  }
+  Scene scene;
+  PreferenceStore preferences(RealFileSystem(), world.folder.Path());
+  const AppSetup first = world.Setup();
+  const AppSetup setup{.files = first.files,
+                       .preferences = preferences,
+                       .persistentFolder = first.persistentFolder,
+                       .designData = first.designData,
+                       .screens = first.screens,
+                       .game = MakerOf<GameManager>(),
+                       .audio = first.audio,
+                       .ui = first.ui};
+  TollvaneApp& second = TollvaneApp::Ensure(scene, setup);
+  EXPECT_EQ(second.Game().Game().State().day, day);
+  EXPECT_EQ(second.Game().Game().State().timeSlot, slot);
+  second.Owner().DestroyImmediate();
+}
+
+TEST(GameManager, ARefusedMovePublishesNothing) {
+  AppWorld world;
+  ManagerWorld run(world);
+  run.Manager().ResolveNight();  // cards still wait: the night is refused but still reported
+  EXPECT_EQ(run.record.Take(), (Lines{"feedback 入夜点名", "report open", "state"}));
+  run.Manager().Craft("recipe.none");
+  run.Manager().TalkToCharacter("character.nobody");
+  EXPECT_TRUE(run.record.Take().empty());
+}
+
+TEST(GameManager, NewGameSaveLoadAndRestartFollowTheirOwnPatterns) {
+  AppWorld world;
+  ManagerWorld run(world);
+  GameManager& manager = run.Manager();
+  manager.NewGame();
+  EXPECT_EQ(run.record.Take(), (Lines{"feedback 新局开始", "state"}));
+  EXPECT_EQ(world.journal.back(), "open cinematic");
+
+  manager.SaveGame();
+  EXPECT_EQ(run.record.Take(), (Lines{"feedback 存档", "state"}));
+  manager.LoadGame();
+  EXPECT_EQ(run.record.Take(), (Lines{"feedback 读档", "report", "state"}));
+  EXPECT_EQ(run.record.feedback.back().body, "回到第 1 天。");
+
+  manager.RestartFromEnding();
+  EXPECT_EQ(run.record.Take(), (Lines{"state"}));
+  const std::size_t n = world.journal.size();
+  ASSERT_GE(n, 2u);
+  EXPECT_EQ(world.journal[n - 2], "close all but initial panels");
+  EXPECT_EQ(world.journal[n - 1], "open cinematic");
+}
+
+TEST(GameManager, AFailedSaveIsToldAsAFailure) {
+  AppWorld world;
+  world.sources.files["shipped/tollvane_design_v0_1.json"] = DumpJson(WriteRecord(Fixtures::MakeSeasonConfig()));
+  // The store's write fails like a full disk, and the fallback file's folder is a file: the save has nowhere to go.
+  FaultyFileSystem faulty;
+  PreferenceStore store(faulty, world.folder.Path());
+  const Path blocked = world.folder.Path() / "blocked";
+  WriteFileAtomically(RealFileSystem(), blocked, "not a folder");
+  const AppSetup base = world.Setup();
+  const AppSetup setup{.files = base.files,
+                       .preferences = store,
+                       .persistentFolder = blocked,
+                       .designData = base.designData,
+                       .screens = base.screens,
+                       .game = MakerOf<GameManager>(),
+                       .audio = base.audio,
+                       .ui = base.ui};
+  TollvaneApp& app = TollvaneApp::Ensure(world.scene, setup);
+  Fixtures::BusRecord record;
+  record.Listen(app.Events());
+  faulty.FailCall(FileStep::Write, 1);
+  app.Game().SaveGame();
+  EXPECT_TRUE(app.Save().LastSaveFailed());
+  EXPECT_EQ(record.Take(), (Lines{"feedback 存档失败", "state"}));
+  app.Owner().DestroyImmediate();
+}
+
+TEST(GameManager, TheGateTellsTheLastCardAsTheDaysRestraint) {
+  AppWorld world;
+  ManagerWorld run(world);
+  GameManager& manager = run.Manager();
+  while (run.Game().State().pendingArrivals.size() > 1)
+    manager.AcceptArrivalCard(run.Game().State().pendingArrivals.front());
+  run.record.Take();
+  manager.AcceptArrivalCard(run.Game().State().pendingArrivals.front());
+  EXPECT_EQ(run.record.Take(), (Lines{"feedback 亲自查成功：红键没响", "report", "state"}));
+  const GameFeedbackMessage& message = run.record.feedback.back();
+  EXPECT_EQ(message.tone, GameFeedbackTone::Gain);
+  EXPECT_TRUE(message.openAssignment);
+  EXPECT_EQ(message.assignmentActionLabel, "安排今日分工");
+  EXPECT_EQ(message.ashengLine, "你刚才没伸手去碰那东西。我不夸你，免得你得意。但锅边确实安静了一点。");
+}
+
+}  // namespace
+}  // namespace Tollvane
