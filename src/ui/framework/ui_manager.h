@@ -36,13 +36,15 @@ struct ClosedToken {
 /// screen its click sound. Hooks of the screens and `Closed` callbacks may open and close screens re-entrantly.
 class UIManager final : public ComponentOf<UIManager, ManagerBase> {
  public:
-  /// `given` holds what the application's managers cannot supply themselves (the UI sound source and the live
-  /// game's crisis, from the rooms above); what it leaves empty comes from the application where it can.
+  /// `given` holds what the application cannot supply from this room (the live game's crisis, which the game
+  /// manager's room hands in), and may replace what it supplies; the rest comes from the asset cache and the
+  /// audio manager's device.
   explicit UIManager(UIServices given = {});
   UIManager(const UIManager&) = delete;
   ~UIManager() override;
 
-  /// Window templates and sound clips through the application's asset cache, then as InitializeWith.
+  /// Window templates and sound clips through the application's asset cache, the click source on the audio
+  /// manager's device, then as InitializeWith.
   void Initialize(TollvaneApp& app) override;
   /// Makes sure an input event system exists and builds the canvas "TollvaneUIRoot" under this object. Also for
   /// a window manager without the application (tools, tests).
