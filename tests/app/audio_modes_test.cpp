@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/audio_fixture.h"
 #include "app/audio_manager.h"
+#include "platform/storage/resources.h"
 #include "support/fixture_state.h"
 
 namespace Tollvane {
@@ -148,6 +152,21 @@ TEST_F(AudioModesTest, ShutdownStopsEverySoundAndLeavesTheBus) {
   Publish(GameFeedbackMessage{.title = "之后", .tone = T::Danger});
   EXPECT_EQ(audio.DebugLastFeedbackPulseTitle(), "") << "still subscribed after shutdown";
   EXPECT_EQ(SoundCheck::Rms(Run(0.5)), 0);
+}
+
+TEST(AudioClipLoaderTest, ReadsTheGamesOwnClipsAndNothingOutsideItsResources) {
+  const char* source = std::getenv("TOLLVANE_SOURCE_DIR");
+  if (source == nullptr) GTEST_SKIP() << "run through ctest, which says where the sources are";
+  const Resources resources(RealFileSystem(), std::filesystem::path(source) / "assets/resources");
+  auto device = AudioDevice::OpenSilent();
+  const auto load = AudioClipLoader(*device, resources);
+  for (const char* path : {"Tollvane/Audio/ui_danger", "Tollvane/Audio/BGM/bgm_morning"}) {
+    const auto clip = load(path);
+    ASSERT_NE(clip, nullptr) << path;
+    EXPECT_GT(clip->Length(), 0.05f) << path;
+  }
+  EXPECT_EQ(load("Tollvane/Audio/no_such_sound"), nullptr);
+  EXPECT_EQ(load("../assets/resources/Tollvane/Audio/ui_danger"), nullptr);
 }
 
 TEST_F(AudioModesTest, StartingWithoutAGameFailsTheStart) {
