@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/asset_manager.h"
@@ -23,6 +24,7 @@
 #include "platform/storage/storage_folders.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_template.h"
+#include "systems/state_math.h"
 #include "ui/framework/ui_manager.h"
 
 namespace Tollvane {
@@ -60,6 +62,18 @@ AudioGameView GameViewForAudio() {
           }};
 }
 
+/// The crisis that darkens the click sounds, computed at each click; none without a game.
+std::optional<CrisisProfile> CrisisForClicks() {
+  const TollvaneApp* app = TollvaneApp::Instance();
+  if (!app || !app->ManagersBuilt()) return std::nullopt;
+  const GameManager& manager = app->Game();
+  if (!manager.HasGame()) return std::nullopt;
+  const TollvaneGame& game = manager.Game();
+  // The profile repairs what it reads, so it reads a copy: a click changes nothing in the run.
+  GameState state = game.State();
+  return StateMath::BuildCrisisProfile(state, game.SeasonLengthDays(), game.CanJudge());
+}
+
 int Play() {
   const StorageFolders folders = LocateStorageFolders(kApplication);
   FileSystem& files = RealFileSystem();
@@ -87,7 +101,10 @@ int Play() {
                 [&sound](GameObject& object) -> ManagerBase& {
                   return object.AddComponent<AudioManager>(*sound, GameViewForAudio());
                 }},
-      .ui = MakerOf<UIManager>()};
+      .ui = {[](const GameObject& object) -> ManagerBase* { return object.GetComponent<UIManager>(); },
+             [](GameObject& object) -> ManagerBase& {
+               return object.AddComponent<UIManager>(UIServices{.currentCrisis = CrisisForClicks});
+             }}};
   TollvaneApp* app = TollvaneBootstrap::AutoStart(scene, setup);
   if (app) {
     client.SetImmediatePass([app = Weak<TollvaneApp>(app), &host](Painter& painter) {
