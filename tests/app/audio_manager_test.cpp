@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
+#include <span>
 
 #include "app/audio_fixture.h"
 #include "support/fixture_state.h"
@@ -40,6 +42,17 @@ CrisisProfile CrisisOf(GameState state) {
   return StateMath::BuildCrisisProfile(state, 15, false);
 }
 
+// The phase of a tone in the samples, in radians, as if the samples began at time 0.
+double PhaseAt(std::span<const float> samples, double frequency) {
+  double re = 0, im = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const double angle = 2 * std::numbers::pi * frequency * static_cast<double>(i) / kRate;
+    re += samples[i] * std::sin(angle);
+    im += samples[i] * std::cos(angle);
+  }
+  return std::atan2(im, re);
+}
+
 // The RMS of a burst of a tone played at a volume.
 double BurstRms(double volume) {
   return volume * kToneAmplitude / std::sqrt(2.0);
@@ -70,7 +83,9 @@ void ExpectGaps(const std::vector<Fixtures::Burst>& bursts, const std::vector<do
 TEST_F(AudioManagerTest, StartsAtFullVolumeThenCrossfadesToTheNextTimeOfDay) {
   Start(CalmMorning());
   const double level = 0.22 * kToneAmplitude;
-  const std::vector<float> morning = Run(0.2);
+  // Not a whole number of the morning tone's periods, so that music restarted at the change would be out of phase.
+  const double changeAt = 0.205;
+  const std::vector<float> morning = Run(changeAt);
   // Heard at its target from the first frame: no slew up and nothing fading out at start-up.
   EXPECT_NEAR(AmplitudeAt(Window(morning, 0.0, 0.1), 220, kRate), level, 0.004);
   EXPECT_NEAR(AmplitudeAt(Window(morning, 0.1, 0.2), 220, kRate), level, 0.004);
@@ -95,6 +110,10 @@ TEST_F(AudioManagerTest, StartsAtFullVolumeThenCrossfadesToTheNextTimeOfDay) {
     EXPECT_NEAR(AmplitudeAt(Window(fade, from, to), 330, kRate), expected(from, to, false), 0.004)
         << "incoming " << from;
   }
+  // The outgoing music goes on from where it was: its tone keeps the phase of an unbroken sine.
+  const double drift = PhaseAt(Window(fade, 0.1, 0.2), 220) - PhaseAt(Window(morning, 0.0, 0.1), 220) -
+                       2 * std::numbers::pi * 220 * (changeAt + 0.1);
+  EXPECT_NEAR(std::remainder(drift, 2 * std::numbers::pi), 0, 0.1) << "the outgoing music restarted";
   EXPECT_FALSE(app->Audio().DebugBgmFadeActive());
   EXPECT_EQ(app->Audio().DebugCurrentBgm(), "Tollvane/Audio/BGM/bgm_noon");
 }
