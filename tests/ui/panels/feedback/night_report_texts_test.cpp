@@ -4,15 +4,12 @@
 
 #include "data/design_database.h"
 #include "runtime/daily_report.h"
+#include "ui/panels/feedback/report_fixture.h"
 
 namespace Tollvane {
 namespace {
 
-DailyReport MakeReport(std::initializer_list<ReportEntry> entries) {
-  DailyReport report;
-  report.entries = entries;
-  return report;
-}
+using Fixtures::MakeReport;
 
 TEST(NightReportTextsTest, AVisitThatPaidQuotesItsSentence) {
   const DailyReport report = MakeReport({{"ActionEcho", "搬回木材 +4。"}});

@@ -3,16 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "runtime/daily_report.h"
+#include "ui/panels/feedback/report_fixture.h"
 
 namespace Tollvane {
 namespace {
 
-DailyReport MakeReport(std::initializer_list<ReportEntry> entries) {
-  DailyReport report;
-  report.day = 3;
-  report.entries = entries;
-  return report;
-}
+using Fixtures::MakeReport;
 
 TEST(ReportToneTest, EndingOrCrisisLineDecidesAtOnce) {
   const DailyReport held = MakeReport({{"Work", "秩序 -2"}, {"Ending", "你挡住了胡骑。"}, {"Work", "恐慌 +3"}});

@@ -4,15 +4,12 @@
 
 #include "data/design_database.h"
 #include "runtime/daily_report.h"
+#include "ui/panels/feedback/report_fixture.h"
 
 namespace Tollvane {
 namespace {
 
-DailyReport MakeReport(std::initializer_list<ReportEntry> entries) {
-  DailyReport report;
-  report.entries = entries;
-  return report;
-}
+using Fixtures::MakeReport;
 
 std::string Repeat(std::string_view unit, int times) {
   std::string text;
