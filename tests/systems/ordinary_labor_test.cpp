@@ -66,6 +66,8 @@ TEST(OrdinaryLabor, TheSplitAnswersFoodWallAndPlan) {
        "粮快见底，能走的人先去找吃的；今天林子、巡山和补墙都会慢下来。"},
       {"wall urgent", 13, 12, 0, 24, 23, 0, "balanced", 32, 36, 0, 42, 3, 3,
        "胡骑快压到山口，寨墙撑不住，今天大半人转去补栅，只留少量人找粮。"},
+      // 18 meals for 15 mouths falls just short of the single-precision 1.2 days: no row, no repairs.
+      {"food just short of wall urgent", 13, 3, 12, 18, 23, 0, "balanced", 16, 0, 0, 7, 0, 0, ""},
       {"defence plan", 4, 12, 0, 24, 30, 0, "defense", 48, 30, 0, 28, 2, 2,
        "今天先保命：采粮少一点，人手转去巡山、补墙、搬木料。"},
       {"an ordinary day", 4, 16, 0, 48, 30, 0, "balanced", 60, 24, 0, 28, 2, 1, ""},
