@@ -7,6 +7,7 @@
 #include "game/rules/tollvane_game.h"
 #include "runtime/daily_report.h"
 #include "support/fixture_config.h"
+#include "systems/crisis_profile.h"
 
 namespace Tollvane::PageTest {
 
@@ -45,6 +46,11 @@ inline DailyReport SiteIncidentReport(std::string text) {
   DailyReport report;
   report.entries.push_back({.section = "现场突发", .text = std::move(text)});
   return report;
+}
+
+/// A crisis profile of the given risk, food days and mood, with an urgency line to show.
+inline CrisisProfile Profile(int risk, float foodDays, CommunityMoodStage mood = CommunityMoodStage::Uneasy) {
+  return {.RiskLevel = risk, .MoodStage = mood, .FoodDays = foodDays, .UrgencyLine = "先稳住粮。"};
 }
 
 inline ArrivalCard Card(std::string name, std::optional<PopulationDelta> delta, bool historical = false) {
