@@ -9,4 +9,9 @@ std::string FeedbackUiText(const TollvaneDesignDatabase* database, std::string_v
   return database->GetUiText(key, fallback);
 }
 
+std::string FeedbackUiText(const TollvaneDesignDatabase* database, KeyedText text) {
+  if (text.key.empty()) return {};
+  return FeedbackUiText(database, text.key, text.fallback);
+}
+
 }  // namespace Tollvane

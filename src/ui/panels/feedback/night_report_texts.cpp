@@ -11,11 +11,6 @@
 namespace Tollvane {
 namespace {
 
-struct KeyedText {
-  std::string_view key;  ///< empty: no text (the stamp hidden, or a line built from the report)
-  std::string_view fallback;
-};
-
 struct NightWords {
   KeyedText headline;
   KeyedText aftertaste;
@@ -103,11 +98,6 @@ constexpr EchoWords kGainEcho{
     {"night_report.aftertaste.action_echo_gain", "余味：这不是流水账，是你白天亲手压出来的活路。"}};
 // clang-format on
 
-std::string Say(const TollvaneDesignDatabase* database, KeyedText text) {
-  if (text.key.empty()) return {};
-  return FeedbackUiText(database, text.key, text.fallback);
-}
-
 bool IsShock(ReportShock shock) {
   return GetShockPriority(shock) > 0;
 }
@@ -134,7 +124,7 @@ bool IsQuietWarmth(ReportShock shock) {
 std::string QuoteEcho(const DailyReport* report, bool gain, std::string_view lead, KeyedText plain,
                       const TollvaneDesignDatabase* database) {
   const std::string impact = ExtractActionEchoImpact(report, gain);
-  if (impact.empty()) return Say(database, plain);
+  if (impact.empty()) return FeedbackUiText(database, plain);
   return std::string(lead) + impact;
 }
 
@@ -145,7 +135,7 @@ std::string BuildHeadline(const DailyReport* report, ReportTone tone, const Toll
   if (IsActionEchoWithImpact(shock)) {
     return BuildActionEchoHeadline(report, shock == ReportShock::ActionEchoGain, database);
   }
-  return Say(database, WordsOf(shock, tone).headline);
+  return FeedbackUiText(database, WordsOf(shock, tone).headline);
 }
 
 std::string BuildFocusSummary(const DailyReport* report, const TollvaneDesignDatabase* database) {
@@ -177,7 +167,7 @@ std::string BuildAftertasteLine(const DailyReport* report, ReportTone tone, Repo
   if (IsActionEchoWithImpact(shock)) {
     return BuildActionEchoAftertaste(report, shock == ReportShock::ActionEchoGain, database);
   }
-  return Say(database, WordsOf(shock, tone).aftertaste);
+  return FeedbackUiText(database, WordsOf(shock, tone).aftertaste);
 }
 
 std::string BuildActionEchoHeadline(const DailyReport* report, bool gain, const TollvaneDesignDatabase* database) {
@@ -201,7 +191,7 @@ std::string ExtractActionEchoImpact(const DailyReport* report, bool gain) {
 }
 
 std::string GetMarkText(ReportShock shock, ReportTone tone, const TollvaneDesignDatabase* database) {
-  return Say(database, WordsOf(shock, tone).stamp);
+  return FeedbackUiText(database, WordsOf(shock, tone).stamp);
 }
 
 std::string GetPrevButtonLabel(ReportTone tone, ReportShock shock, const TollvaneDesignDatabase* database) {
@@ -224,7 +214,7 @@ std::string GetCloseButtonLabel(ReportTone tone, ReportShock shock, const Tollva
   if (shock == ReportShock::Victory) return FeedbackUiText(database, "night_report.close.victory", "带火入明日");
   if (shock == ReportShock::Ending) return FeedbackUiText(database, "night_report.close.ending", "合上终局");
   const int value = static_cast<int>(tone);
-  return Say(database, kToneCloseLabels[value >= 0 && value < 4 ? static_cast<std::size_t>(value) : 0]);
+  return FeedbackUiText(database, kToneCloseLabels[value >= 0 && value < 4 ? static_cast<std::size_t>(value) : 0]);
 }
 
 }  // namespace Tollvane

@@ -11,22 +11,13 @@
 namespace Tollvane {
 namespace {
 
-struct KeyedText {
-  std::string_view key;
-  std::string_view fallback;
-};
-
 std::size_t ToneIndex(GameFeedbackTone tone) {
   const int value = static_cast<int>(tone);
   return value >= 0 && value <= 3 ? static_cast<std::size_t>(value) : 0;
 }
 
-std::string Say(const TollvaneDesignDatabase* database, KeyedText text) {
-  return FeedbackUiText(database, text.key, text.fallback);
-}
-
 std::string OwnOr(std::string_view own, const TollvaneDesignDatabase* database, KeyedText fallback) {
-  return own.empty() ? Say(database, fallback) : std::string(own);
+  return own.empty() ? FeedbackUiText(database, fallback) : std::string(own);
 }
 
 bool ContainsAny(std::string_view text, std::span<const std::string_view> words) {
@@ -94,29 +85,32 @@ std::string BuildPopupAftertasteLine(std::string_view body, GameFeedbackTone ton
   switch (tone) {
     case GameFeedbackTone::Gain:
       if (ContainsAny(body, kFoodWords)) {
-        return Say(database, {"gain_popup.aftertaste.gain.food", "余温：今晚的锅能多撑一口，笑声刚起又被咽回去。"});
+        return FeedbackUiText(database,
+                              {"gain_popup.aftertaste.gain.food", "余温：今晚的锅能多撑一口，笑声刚起又被咽回去。"});
       }
-      return Say(database, {"gain_popup.aftertaste.gain.default", "余温：这不是胜利，只是火边的人敢把背挺直一点。"});
+      return FeedbackUiText(database,
+                            {"gain_popup.aftertaste.gain.default", "余温：这不是胜利，只是火边的人敢把背挺直一点。"});
     case GameFeedbackTone::Loss:
-      return Say(database, {"gain_popup.aftertaste.loss", "余波：坏处还没完全显形，但人已经先记在心里。"});
+      return FeedbackUiText(database, {"gain_popup.aftertaste.loss", "余波：坏处还没完全显形，但人已经先记在心里。"});
     case GameFeedbackTone::Danger:
       if (ContainsAny(body, kDeathWords)) {
-        return Say(database,
-                   {"gain_popup.aftertaste.danger.death", "余波：今晚点名会少一个声音，活着的人也会答得更轻。"});
+        return FeedbackUiText(
+            database, {"gain_popup.aftertaste.danger.death", "余波：今晚点名会少一个声音，活着的人也会答得更轻。"});
       }
       if (ContainsAny(body, kPanicWords)) {
-        return Say(database, {"gain_popup.aftertaste.danger.panic", "余波：人群散得很快，坏消息已经学会自己找门缝。"});
+        return FeedbackUiText(database,
+                              {"gain_popup.aftertaste.danger.panic", "余波：人群散得很快，坏消息已经学会自己找门缝。"});
       }
-      return Say(database,
-                 {"gain_popup.aftertaste.danger.default", "余波：这件事会留到明天，留到每个人看你的眼神里。"});
+      return FeedbackUiText(
+          database, {"gain_popup.aftertaste.danger.default", "余波：这件事会留到明天，留到每个人看你的眼神里。"});
     default:
-      return Say(database, {"gain_popup.aftertaste.neutral", "余波：山寨把这件事记进今天。"});
+      return FeedbackUiText(database, {"gain_popup.aftertaste.neutral", "余波：山寨把这件事记进今天。"});
   }
 }
 
 std::string BuildQueueHint(int pendingCount, const TollvaneDesignDatabase* database) {
   if (pendingCount <= 0) return {};
-  return FormatText(Say(database, {"gain_popup.queue_hint", "后面还有 {0} 件事要说"}), pendingCount);
+  return FormatText(FeedbackUiText(database, {"gain_popup.queue_hint", "后面还有 {0} 件事要说"}), pendingCount);
 }
 
 std::string_view GetToneBadgeLabel(GameFeedbackTone tone) {
@@ -129,8 +123,9 @@ std::string GetPopupCloseButtonLabel(GameFeedbackTone tone, std::string_view clo
 }
 
 std::string GetPopupCloseLockLabel(GameFeedbackTone tone, const TollvaneDesignDatabase* database) {
-  if (tone == GameFeedbackTone::Loss) return Say(database, {"gain_popup.close.lock.loss", "先把话听完"});
-  if (tone == GameFeedbackTone::Danger) return Say(database, {"gain_popup.close.lock.danger", "先压住这口气"});
+  if (tone == GameFeedbackTone::Loss) return FeedbackUiText(database, {"gain_popup.close.lock.loss", "先把话听完"});
+  if (tone == GameFeedbackTone::Danger)
+    return FeedbackUiText(database, {"gain_popup.close.lock.danger", "先压住这口气"});
   return {};
 }
 
