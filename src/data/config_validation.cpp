@@ -112,7 +112,7 @@ class Checker {
     } else if (!sources_.HasSpriteResource(scene.spriteResourcesPath)) {
       issues_.push_back(owner + " references missing sprite " + scene.spriteResourcesPath);
     }
-    CheckJobRefs(owner + " jobIds", scene.jobIds);
+    if (scene.jobIds) CheckJobRefs(owner + " jobIds", *scene.jobIds);
     if (scene.prompts.empty()) {
       issues_.push_back(owner + " has no prompts.");
       return;

@@ -273,7 +273,8 @@ struct WorkSceneDef {
   std::string shortLabel;  ///< empty: the title stands in
   std::string description;
   std::string spriteResourcesPath;
-  std::vector<std::string> jobIds;
+  /// Absent and empty differ: a site without a list has no projects to show, an empty list shows "none".
+  std::optional<std::vector<std::string>> jobIds;
   /// A null prompt in the data stays as an absent entry, so that the checker can name it.
   AuthoredList<std::optional<WorkScenePromptDef>> prompts;
 

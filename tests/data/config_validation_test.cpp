@@ -85,7 +85,7 @@ TEST(ConfigValidation, ConditionsAndEffectsOfEvents) {
 
 TEST(ConfigValidation, WorkScenesAndTheirPictures) {
   TollvaneDesignConfig config = Fixtures::MakeSmallConfig();
-  config.workScenes[0].jobIds.push_back("dig");
+  config.workScenes[0].jobIds->push_back("dig");
   config.workScenes[0].prompts.push_back(std::nullopt);
   config.workScenes[0].prompts.push_back(WorkScenePromptDef{.jobId = "fly"});
   config.workScenes.push_back({.id = "wall", .spriteResourcesPath = "Tollvane/Art/Scenes/wall"});

@@ -246,14 +246,14 @@ TEST(ShippedSeason, IdsTheRulesLookFor) {
   std::map<std::string, std::string> firstSite;
   for (const WorkSceneDef& scene : season.WorkScenes()) {
     EXPECT_FALSE(scene.shortLabel.empty()) << scene.id;
-    for (const std::string& job : scene.jobIds)
+    for (const std::string& job : scene.jobIds.value_or(std::vector<std::string>{}))
       firstSite.emplace(job, scene.id);
   }
   for (const auto& [job, scene] : primary)
     EXPECT_EQ(firstSite[job], scene) << job;
   EXPECT_EQ(firstSite["craft"], "workshop");
   EXPECT_EQ(season.WorkScenes().size(), 6u);
-  EXPECT_EQ(season.FindWorkScene("hunting")->jobIds.front(), "hunt");
+  EXPECT_EQ(season.FindWorkScene("hunting")->jobIds->front(), "hunt");
 
   for (std::string_view item : {"item.beast_bone", "item.hide_bundle", "item.natural_gem", "item.wooden_shields",
                                 "item.hunter_bow_team", "item.gem_spirit_bow"})

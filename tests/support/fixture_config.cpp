@@ -114,7 +114,7 @@ TollvaneDesignConfig MakeSmallConfig() {
             .effects = {{.op = "metric_delta", .metric = "skySecret", .amount = 10}}}}}};
   WorkSceneDef field{
       .id = "field", .title = "田里", .shortLabel = "田", .spriteResourcesPath = "Tollvane/Art/Scenes/field"};
-  field.jobIds = {"farm", "forage"};
+  field.jobIds = std::vector<std::string>{"farm", "forage"};
   field.prompts = {WorkScenePromptDef{.speaker = "农人", .jobId = "farm", .text = "今年雨水少。"}};
   config.workScenes = {field};
   config.uiText = {{.key = "main.title", .text = "棠溪垒"}, {.key = "night.button", .text = "入夜"}};
