@@ -151,7 +151,8 @@ std::string GameManager::FindSceneIdForJob(std::string_view jobId) const {
   if (!primary.empty()) return primary;
   if (jobId.empty() || !App().Data().Loaded()) return {};
   for (const WorkSceneDef& scene : App().Data().Database().WorkScenes()) {
-    for (const std::string& job : scene.jobIds) {
+    if (!scene.jobIds) continue;
+    for (const std::string& job : *scene.jobIds) {
       if (job == jobId) return scene.id;
     }
   }

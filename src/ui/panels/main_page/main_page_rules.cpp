@@ -33,7 +33,7 @@ bool Contains(const std::vector<std::string>& list, std::string_view value) {
 
 const WorkSceneDef* FirstSceneListingJob(const TollvaneDesignDatabase& database, std::string_view jobId) {
   for (const WorkSceneDef& scene : database.WorkScenes()) {
-    if (Contains(scene.jobIds, jobId)) return &scene;
+    if (scene.jobIds && Contains(*scene.jobIds, jobId)) return &scene;
   }
   return nullptr;
 }
