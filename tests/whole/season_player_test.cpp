@@ -1,0 +1,64 @@
+#include "sim/season_player.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/design_database.h"
+#include "data/storage_design_data_sources.h"
+#include "platform/storage/storage_folders.h"
+
+namespace Tollvane {
+namespace {
+
+constexpr int kSeasonDays = 24;  // the shipped season's length
+
+const TollvaneDesignDatabase& ShippedSeason() {
+  static const StorageFolders folders =
+      StorageFoldersAt(std::filesystem::path(TOLLVANE_SOURCE_DIR) / "assets", std::filesystem::temp_directory_path());
+  static const StorageDesignDataSources sources(RealFileSystem(), folders);
+  static const TollvaneDesignDatabase database = TollvaneDesignDatabase::LoadDefault(sources);
+  return database;
+}
+
+TEST(SeasonPlayer, EveryPolicyPlaysEachSeedToAnEndingWithinTheSeason) {
+  for (const char* name : {"careful", "red-key", "random", "idle"}) {
+    for (int seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(std::string(name) + " seed " + std::to_string(seed));
+      const SeasonResult result = PlaySeason(ShippedSeason(), *ParsePolicy(name), seed);
+      EXPECT_TRUE(result.ending.starts_with("ending.")) << "stalled on day " << result.day;
+      EXPECT_GE(result.day, 1);
+      EXPECT_LE(result.day, kSeasonDays);
+      EXPECT_FALSE(result.judgementsSeen.empty());
+    }
+  }
+}
+
+TEST(SeasonPlayer, OnlyTheRedKeyPlayerPressesTheKeyAndAtMostOnceADay) {
+  for (Policy policy : {Policy::Careful, Policy::Idle, Policy::Random})
+    EXPECT_EQ(PlaySeason(ShippedSeason(), policy, 5).redKeyPresses, 0);
+  const SeasonResult pressed = PlaySeason(ShippedSeason(), Policy::RedKey, 5);
+  EXPECT_GE(pressed.redKeyPresses, 1);
+  EXPECT_LE(pressed.redKeyPresses, pressed.day);
+}
+
+TEST(SeasonPlayer, SeasonsOfOneSeedAndPolicyArePlayedAlike) {
+  const SeasonResult first = PlaySeason(ShippedSeason(), Policy::Random, 9);
+  const SeasonResult second = PlaySeason(ShippedSeason(), Policy::Random, 9);
+  EXPECT_EQ(first.ending, second.ending);
+  EXPECT_EQ(first.day, second.day);
+  EXPECT_EQ(first.eventsFired, second.eventsFired);
+}
+
+TEST(SeasonPlayer, KnowsTheFourPoliciesByTheirCommandLineNames) {
+  EXPECT_EQ(ParsePolicy("careful"), Policy::Careful);
+  EXPECT_EQ(ParsePolicy("red-key"), Policy::RedKey);
+  EXPECT_EQ(ParsePolicy("random"), Policy::Random);
+  EXPECT_EQ(ParsePolicy("idle"), Policy::Idle);
+  EXPECT_EQ(ParsePolicy("redkey"), std::nullopt);
+  EXPECT_EQ(ParsePolicy(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Tollvane

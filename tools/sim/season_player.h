@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace Tollvane {
+
+class TollvaneDesignDatabase;
+
+/// A way of playing a season. Each uses only what the screens offer (no crafting, promotion, hunting party or
+/// expelling the weak) and only what a player can see.
+enum class Policy {
+  Careful,  ///< watches food and wall, talks to and visits the people not yet known, takes in while food lasts
+  RedKey,   ///< the careful player who also presses the red key once a day and always solves its puzzle
+  Random,   ///< draws among the operations offered, by its own seeded hand; never the red key
+  Idle,     ///< takes everyone in, only passes the time and takes the first choice that can be clicked
+};
+
+/// The policy of the name used on the command line ("careful", "red-key", "random", "idle").
+std::optional<Policy> ParsePolicy(std::string_view name);
+
+/// What one season left behind.
+struct SeasonResult {
+  std::string ending;  ///< the first "ending." flag; empty for a season that stalled
+  int day = 0;         ///< the day it ended or stalled on
+  int redKeyPresses = 0;
+  std::set<std::string> judgementsSeen;  ///< judgements that came to the table
+  std::set<std::string> eventsFired;     ///< once-only events; a repeatable one leaves no mark in the run
+};
+
+/// Plays one season of the design data from the seed, on a device where the red key's first death was already
+/// seen, until it ends or nothing offered moves it on.
+SeasonResult PlaySeason(const TollvaneDesignDatabase& database, Policy policy, int seed);
+
+}  // namespace Tollvane
