@@ -41,6 +41,7 @@ struct TweenSystem::Node {
   bool started = false;
   bool isSequence = false;
   bool isCall = false;
+  bool holdsEndless = false;  ///< a sequence with an endless step somewhere inside: it runs until killed
   TweenTarget target;
   float duration = 0;
   float delay = 0;
@@ -62,6 +63,10 @@ struct TweenSystem::Node {
 namespace {
 
 using Node = TweenSystem::Node;
+
+bool Endless(const Node& node) {
+  return node.loops < 0 || node.holdsEndless;
+}
 
 }  // namespace
 
@@ -206,6 +211,7 @@ Tween TweenSystem::Make(TweenTarget target, float duration, std::function<void()
 Tween TweenSystem::Sequence() {
   auto node = std::make_unique<Node>();
   node->isSequence = true;
+  node->ease = Ease::Linear;  // a sequence keeps its steps' own timing unless an ease is asked for
   return Adopt(std::move(node));
 }
 
@@ -225,6 +231,7 @@ void TweenSystem::AddStep(Node& sequence, Tween step, float at) {
   // A sequence is set up before it plays: steps added later would shift what already ran.
   if (!sequence.isSequence || sequence.started || !child || child == &sequence || child->nested) return;
   child->nested = true;
+  if (Endless(*child)) sequence.holdsEndless = true;
   sequence.steps.push_back({step, at});
   sequence.lastAt = at;
   sequence.duration = SequenceSpan(sequence, [this](const Tween& handle) -> const Node* { return Resolve(handle); });
@@ -366,6 +373,11 @@ bool TweenSystem::Seek(Node& node, double time) {
     node.started = true;
     if (node.begin) node.begin();
   }
+  if (node.holdsEndless) {
+    // Its timeline never ends, so neither its loops nor its ease have a span to work over.
+    PlaceSteps(node, time - node.delay, false);
+    return false;
+  }
   if (node.duration <= 0) {
     Place(node, 1, false);
     return true;
@@ -393,11 +405,16 @@ bool TweenSystem::Backward(const Node& node, long loop) {
 }
 
 void TweenSystem::Place(Node& node, float share, bool backward) {
+  const float eased = EaseValue(node.ease, share);
   if (!node.isSequence) {
-    node.apply(EaseValue(node.ease, share));
+    node.apply(eased);
     return;
   }
-  const double local = static_cast<double>(share) * node.duration;
+  // An overshooting ease would run steps past their end and back; a sequence's timeline stays within its span.
+  PlaceSteps(node, static_cast<double>(std::clamp(eased, 0.0f, 1.0f)) * node.duration, backward);
+}
+
+void TweenSystem::PlaceSteps(Node& node, double local, bool backward) {
   const std::size_t count = node.steps.size();
   if (!backward) {
     for (std::size_t i = 0; i < count && node.alive; ++i) {
@@ -405,6 +422,10 @@ void TweenSystem::Place(Node& node, float share, bool backward) {
       Node* child = Resolve(step.child);
       const double time = local - step.at;
       if (step.doneForward || !child || time < 0) continue;
+      if (Endless(*child)) {
+        Seek(*child, time);
+        continue;
+      }
       const double full = FullSpan(*child);
       const bool reached = Seek(*child, std::min(time, full));
       if (reached || time >= full) {

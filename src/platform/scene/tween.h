@@ -75,9 +75,10 @@ class Tween {
   /// Stops the tween where it is, without its completion. Shakes and punches take their offset away.
   void Kill() const;
 
+  /// On a sequence, eases its whole timeline; a sequence is linear until told otherwise.
   Tween& SetEase(Ease ease);
   Tween& SetDelay(float seconds);
-  /// `loops` runs in all; -1 runs for ever (inside a sequence, once).
+  /// `loops` runs in all; -1 runs for ever, also inside a sequence, which then runs until it is killed.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   /// Counts unscaled time, which runs on while the time scale is 0.
   Tween& SetUnscaled(bool unscaled = true);
@@ -174,6 +175,7 @@ class TweenSystem {
   bool Seek(Node& node, double time);
   static bool Backward(const Node& node, long loop);
   void Place(Node& node, float share, bool backward);
+  void PlaceSteps(Node& node, double local, bool backward);
   Tween Offset(TweenTarget target, OffsetChannel& channel, float duration, std::function<Vec2(float)> offsetAt);
 
   std::vector<std::unique_ptr<Node>> nodes_;

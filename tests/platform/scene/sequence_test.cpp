@@ -76,6 +76,43 @@ TEST_F(SequenceTest, AnEndlessPulseLoopsFromItsFirstStartValues) {
   EXPECT_TRUE(pulse.IsActive());
 }
 
+TEST_F(SequenceTest, ItsEaseShapesTheWholeTimeline) {
+  Tween single = tweens.Sequence();
+  single.Append(Scale(box, 3, 1)).SetEase(Ease::OutQuad);
+  Run(0.5f);
+  EXPECT_NEAR(box.scale, 1 + 2 * 0.75f, 1e-3) << "out-quad is 0.75 of the way at half time";
+  Run(0.6f);
+  EXPECT_FLOAT_EQ(box.scale, 3);
+  EXPECT_FALSE(single.IsActive());
+
+  // Over two linear steps the ease runs across both, not within each: out-cubic is 0.875 of the 0.8 s timeline
+  // at half time, a quarter of the way into the second step's fall from 1 to 0.
+  box.scale = 0;
+  Tween across = tweens.Sequence();
+  across.Append(Scale(box, 1, 0.4f)).Append(Scale(box, 0, 0.4f)).SetEase(Ease::OutCubic);
+  Run(0.4f);
+  EXPECT_NEAR(box.scale, 0.25f, 1e-3);
+}
+
+TEST_F(SequenceTest, AnEndlessStepRunsUntilTheSequenceIsKilledByItsTarget) {
+  int completed = 0;
+  Tween sequence = tweens.Sequence();
+  sequence.Append(Alpha(0.5f, 0.2f)).Append(Scale(box, 2, 0.5f).SetLoops(-1, LoopType::Yoyo));
+  sequence.OnComplete([&] { ++completed; });
+  Run(0.2f + 10 * 0.5f + 0.1f);
+  EXPECT_NEAR(box.scale, 1.2f, 1e-3) << "a fifth of the way up its eleventh run";
+  Run(0.5f);
+  EXPECT_NEAR(box.scale, 1.8f, 1e-3) << "a fifth of the way back down its twelfth";
+  EXPECT_FLOAT_EQ(box.alpha, 0.5f);
+  EXPECT_TRUE(sequence.IsActive());
+  EXPECT_EQ(tweens.KillTarget(box), 1);
+  EXPECT_FALSE(sequence.IsActive());
+  const float stopped = box.scale;
+  Run(1);
+  EXPECT_FLOAT_EQ(box.scale, stopped);
+  EXPECT_EQ(completed, 0);
+}
+
 TEST_F(SequenceTest, KillByTargetReachesIntoSequencesWithoutCompletion) {
   int completed = 0;
   Tween unstored = tweens.Sequence();
