@@ -74,7 +74,10 @@ TEST_F(AudioModesTest, TheVideoHoldSilencesTheMusicAndResumesFromSilence) {
   audio.EnterReportMode();  // the report music waits for the hold too
   audio.ExitReportMode();
   EXPECT_EQ(audio.DebugCurrentBgm(), "");
-  EXPECT_EQ(SoundCheck::Rms(Run(0.3)), 0);
+  // Silent once the music still in the output limiter's look-ahead has left it.
+  const std::vector<float> held = Run(0.3);
+  const auto delay = static_cast<std::size_t>(std::lround(device->OutputDelay() * Fixtures::kRate));
+  EXPECT_EQ(SoundCheck::Rms(std::span(held).subspan(delay)), 0);
 
   audio.ExitVideoCinematicMode(true);
   EXPECT_EQ(audio.DebugCurrentBgm(), "") << "an inner release resumes nothing";

@@ -56,6 +56,10 @@ void AudioDevice::SetVoiceLimit(int voices) {
   engine_->SetVoiceLimit(voices);
 }
 
+double AudioDevice::OutputDelay() const {
+  return engine_->OutputDelay();
+}
+
 std::vector<float> AudioDevice::Render(int frames) {
   return engine_->Render(frames);
 }

@@ -18,7 +18,8 @@ class AudioDevice {
   /// A device that never makes a sound.
   static std::unique_ptr<AudioDevice> OpenSilent();
   /// A device that mixes into memory when asked (Render), in float stereo at the given rate: the same input gives
-  /// the same samples on every run. Null when the sound library cannot mix into memory.
+  /// the same samples on every run. Its sum goes through the same limiter as the sound card's, so it never
+  /// passes full scale. Null when the sound library cannot mix into memory.
   static std::unique_ptr<AudioDevice> OpenLoopback(int sampleRate);
 
   ~AudioDevice();
@@ -47,6 +48,9 @@ class AudioDevice {
 
   /// Loopback only: mixes the next frames and returns them interleaved, left then right. Time passes only here.
   std::vector<float> Render(int frames);
+
+  /// Seconds from mixing a sound to hearing it, the output limiter's look-ahead included; 0 when silent.
+  double OutputDelay() const;
 
  private:
   friend class AudioSource;

@@ -40,9 +40,11 @@ ALCdevice* OpenMixerDevice(AudioEngine::Mode mode) {
   return openLoopback != nullptr ? openLoopback(nullptr) : nullptr;
 }
 
-// The loopback mix is plain float stereo: no limiter or head model between the sources and the samples.
+// The output limiter stays on in every mode: many loud sounds at once are squeezed under full scale instead of
+// summing past it and clipping. The loopback mix is float stereo without a head model, so that it is the same on
+// every machine; the limiter acts on it as on the sound card's.
 std::vector<ALCint> ContextAttributes(AudioEngine::Mode mode, int sampleRate) {
-  if (mode != AudioEngine::Mode::Loopback) return {0};
+  if (mode != AudioEngine::Mode::Loopback) return {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
   return {ALC_FORMAT_CHANNELS_SOFT,
           ALC_STEREO_SOFT,
           ALC_FORMAT_TYPE_SOFT,
@@ -52,7 +54,7 @@ std::vector<ALCint> ContextAttributes(AudioEngine::Mode mode, int sampleRate) {
           ALC_HRTF_SOFT,
           ALC_FALSE,
           ALC_OUTPUT_LIMITER_SOFT,
-          ALC_FALSE,
+          ALC_TRUE,
           0};
 }
 
@@ -198,6 +200,15 @@ std::shared_ptr<AudioClip> AudioEngine::CreateClip(std::string name, std::vector
 void AudioEngine::ReleaseClip(AudioClip& clip) {
   if (clip.buffer_ != 0) alDeleteBuffers(1, &clip.buffer_);
   clip.buffer_ = 0;
+}
+
+double AudioEngine::OutputDelay() const {
+  if (mode_ == Mode::Silent) return 0;
+  auto latency = LookUp<LPALCGETINTEGER64VSOFT>(mixer_->device, "alcGetInteger64vSOFT");
+  if (latency == nullptr) return 0;
+  ALCint64SOFT nanoseconds = 0;
+  latency(mixer_->device, ALC_DEVICE_LATENCY_SOFT, 1, &nanoseconds);
+  return static_cast<double>(nanoseconds) / 1e9;
 }
 
 std::vector<float> AudioEngine::Render(int frames) {

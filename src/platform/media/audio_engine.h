@@ -58,6 +58,7 @@ class AudioEngine {
   void Tick(float deltaTime);
   void SetVoiceLimit(int voices);
   std::vector<float> Render(int frames);
+  double OutputDelay() const;
 
   void Start(Voice& voice);
   void Stop(Voice& voice);

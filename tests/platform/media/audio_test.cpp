@@ -33,6 +33,8 @@ class LoopbackTest : public ::testing::Test {
   }
 
   std::vector<float> Left(double seconds) { return Channel(device->Render(static_cast<int>(seconds * kRate)), 0); }
+  /// The output limiter's look-ahead, in frames: a sound is heard this much after it is mixed.
+  std::size_t DelayFrames() const { return static_cast<std::size_t>(std::lround(device->OutputDelay() * kRate)); }
 
   std::unique_ptr<AudioDevice> device;
 };
@@ -89,9 +91,10 @@ TEST_F(LoopbackTest, LoopGoesFromEndToStartWithoutASeam) {
   source.Play();
   const std::vector<float> left = Left(1.1);
   const std::vector<float> clipLeft = Channel(tone, 0);
+  const std::size_t delay = DelayFrames();
   float worst = 0;
-  for (std::size_t i = kSettleFrames; i < left.size(); ++i) {
-    worst = std::max(worst, std::abs(left[i] - clipLeft[i % clipLeft.size()]));
+  for (std::size_t i = kSettleFrames; i + delay < left.size(); ++i) {
+    worst = std::max(worst, std::abs(left[i + delay] - clipLeft[i % clipLeft.size()]));
   }
   EXPECT_LT(worst, 1e-4f) << "the output strays from the looped clip";
   device->Tick(0);
@@ -115,6 +118,7 @@ TEST_F(LoopbackTest, SetTimeMovesThePlayPosition) {
   // A rising ramp shows where in the clip the output is. A sound started or moved part-way fades in over its first
   // 2048 samples, so the ramp is read after that.
   constexpr std::size_t kRead = 3000;
+  const std::size_t heard = kRead + DelayFrames();
   std::vector<float> ramp;
   for (int i = 0; i < kRate; ++i)
     ramp.insert(ramp.end(), 2, static_cast<float>(i) / kRate);
@@ -125,11 +129,11 @@ TEST_F(LoopbackTest, SetTimeMovesThePlayPosition) {
   source.SetTime(0.5f);
   EXPECT_FLOAT_EQ(source.Time(), 0.5f);
   source.Play();
-  EXPECT_NEAR(Left(0.1)[kRead], 0.5 + static_cast<double>(kRead) / kRate, 1e-4);
+  EXPECT_NEAR(Left(0.1)[heard], 0.5 + static_cast<double>(kRead) / kRate, 1e-4);
   EXPECT_NEAR(source.Time(), 0.6, 1e-4);
   source.SetTime(0.25f);
   EXPECT_NEAR(source.Time(), 0.25, 1e-4);
-  EXPECT_NEAR(Left(0.1)[kRead], 0.25 + static_cast<double>(kRead) / kRate, 1e-4);
+  EXPECT_NEAR(Left(0.1)[heard], 0.25 + static_cast<double>(kRead) / kRate, 1e-4);
   source.SetTime(5);
   EXPECT_LE(source.Time(), clip->Length());
 }
@@ -216,6 +220,27 @@ TEST_F(LoopbackTest, StopSilencesTheClipAndItsOneShots) {
   EXPECT_FLOAT_EQ(source.Time(), 0);
   Left(0.01);
   EXPECT_EQ(Rms(Left(0.1)), 0);
+}
+
+TEST_F(LoopbackTest, ManyLoudOneShotsStayWithinFullScale) {
+  // Eight full-scale hits in phase would sum to 8 without a limit.
+  AudioSource source(*device);
+  auto hit = Tone(440, 0.5, 1.0f);
+  for (int i = 0; i < 8; ++i)
+    source.PlayOneShot(hit);
+  const std::vector<float> mix = device->Render(static_cast<int>(0.4 * kRate));
+  const auto [low, high] = std::minmax_element(mix.begin(), mix.end());
+  EXPECT_GE(*low, -1.0f);
+  EXPECT_LE(*high, 1.0f);
+  EXPECT_GT(*high, 0.5f) << "the hits are squeezed, not silenced";
+}
+
+TEST_F(LoopbackTest, AQuietToneKeepsItsLevelUnderTheLimit) {
+  AudioSource source(*device);
+  source.SetClip(Tone(440, 1, 0.25f));
+  source.Play();
+  Left(0.05);
+  EXPECT_NEAR(AmplitudeAt(Left(0.5), 440, kRate), 0.25, 0.002);
 }
 
 class SoundFileTest : public LoopbackTest {
