@@ -62,8 +62,8 @@ void PrintDays(std::vector<int> days) {
 }
 
 /// The ids that never came up, after a count line.
-void PrintUnseen(const char* what, const std::vector<std::string>& ids, std::size_t of, std::string_view note) {
-  std::printf("%s never seen: %zu of %zu%.*s\n", what, ids.size(), of, int(note.size()), note.data());
+void PrintUnseen(const char* what, const std::vector<std::string>& ids, std::size_t of, const std::string& note) {
+  std::printf("%s never seen: %zu of %zu%s\n", what, ids.size(), of, note.c_str());
   for (const std::string& id : ids)
     std::printf("  %s\n", id.c_str());
 }
@@ -74,21 +74,24 @@ void PrintTally(const TollvaneDesignDatabase& database, const Tally& tally, doub
     std::printf("  %-36s %d\n", ending.c_str(), count);
   PrintDays(tally.days);
   std::printf("red-key presses a season: %.1f\n", double(tally.redKeyPresses) / double(tally.days.size()));
-  // Only an event that fires once leaves a mark in the run; one that may repeat leaves none to read.
+  // A repeatable event that writes no line of its own leaves nothing to tell that it fired.
   std::vector<std::string> events;
-  std::size_t once = 0;
+  std::size_t traceable = 0;
   for (const EventDef& event : database.Events()) {
-    if (!event.once) continue;
-    ++once;
+    const bool writesLine = std::ranges::any_of(
+        event.effects, [](const EffectDef& effect) { return effect.op == "add_report" && !effect.text.empty(); });
+    if (!event.once && !writesLine) continue;
+    ++traceable;
     if (!tally.eventsFired.contains(event.id)) events.push_back(event.id);
   }
-  const std::string repeatable =
-      " (" + std::to_string(database.Events().size() - once) + " repeatable events leave no mark and are not counted)";
-  PrintUnseen("events", events, once, repeatable);
+  const std::size_t silent = database.Events().size() - traceable;
+  PrintUnseen(
+      "events", events, traceable,
+      silent == 0 ? std::string() : " (" + std::to_string(silent) + " repeatable ones write no line: not counted)");
   std::vector<std::string> judgements;
   for (const JudgementDef& judgement : database.Judgements())
     if (!tally.judgementsSeen.contains(judgement.id)) judgements.push_back(judgement.id);
-  PrintUnseen("judgements", judgements, database.Judgements().size(), "");
+  PrintUnseen("judgements", judgements, database.Judgements().size(), {});
   std::printf("seasons a second: %.1f\n", double(tally.days.size()) / seconds);
   std::printf("survived %d of %zu\n", tally.survived, tally.days.size());
 }

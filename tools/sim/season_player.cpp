@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -196,6 +198,35 @@ bool StepRandomly(TollvaneGame& game, Random& random) {
   return false;
 }
 
+/// Reads the lines of the reports as they are written and knows a repeatable event by a line of its own: such an
+/// event leaves no mark in the run but what the player reads.
+class ReportReader {
+ public:
+  explicit ReportReader(const TollvaneDesignDatabase& database) {
+    for (const EventDef& event : database.Events())
+      if (!event.once)
+        for (const EffectDef& effect : event.effects)
+          if (effect.op == "add_report" && !effect.text.empty()) eventByLine_.emplace(effect.text, event.id);
+  }
+
+  void ReadNewLines(const TollvaneGame& game, std::set<std::string>& eventsFired) {
+    const std::shared_ptr<const DailyReport> report = game.SharedCurrentReport();
+    if (report != report_) {
+      report_ = report;
+      read_ = 0;
+    }
+    for (; read_ < report_->entries.size(); ++read_) {
+      const auto event = eventByLine_.find(report_->entries[read_].text);
+      if (event != eventByLine_.end()) eventsFired.insert(event->second);
+    }
+  }
+
+ private:
+  std::unordered_map<std::string, std::string> eventByLine_;
+  std::shared_ptr<const DailyReport> report_;
+  std::size_t read_ = 0;
+};
+
 std::string FirstEnding(const GameState& state) {
   const auto ending = std::ranges::find_if(state.flags, [](const std::string& f) { return f.starts_with("ending."); });
   return ending == state.flags.end() ? std::string() : *ending;
@@ -215,6 +246,7 @@ SeasonResult PlaySeason(const TollvaneDesignDatabase& database, Policy policy, i
   Random choices(std::uint32_t(seed) * 7919u + 17u);  // the random player's own hand, apart from the run's
   SeasonResult result;
   KeyHand key{.pressesKey = policy == Policy::RedKey};
+  ReportReader reader(database);
   for (int step = 0; step < kStepLimit && !game.IsEnded(); ++step) {
     if (game.CanJudge()) result.judgementsSeen.insert(game.State().pendingJudgementIds.front());
     bool moved = false;
@@ -231,6 +263,7 @@ SeasonResult PlaySeason(const TollvaneDesignDatabase& database, Policy policy, i
         break;
     }
     if (!moved) break;
+    reader.ReadNewLines(game, result.eventsFired);
   }
   result.day = game.State().day;
   result.redKeyPresses = key.presses;

@@ -27,7 +27,8 @@ struct SeasonResult {
   int day = 0;         ///< the day it ended or stalled on
   int redKeyPresses = 0;
   std::set<std::string> judgementsSeen;  ///< judgements that came to the table
-  std::set<std::string> eventsFired;     ///< once-only events; a repeatable one leaves no mark in the run
+  /// Once-only events by their mark in the run; repeatable ones by a report line that only they write.
+  std::set<std::string> eventsFired;
 };
 
 /// Plays one season of the design data from the seed, on a device where the red key's first death was already
