@@ -128,9 +128,9 @@ std::string BuildArrivalInspectButtonLabel(const GameState& state, int index) {
 
 std::string BuildArrivalInspectPreview(const ArrivalCard& card) {
   const int heads = ArrivalHeadCount(card);
-  if (card.isHistorical) return heads > 0 ? Bowls("线索+", heads) : "线索+ 先问";
-  if (heads >= 3) return Bowls("秩序+", heads);
-  if (heads >= 1) return Bowls("信任+", heads);
+  if (card.isHistorical) return heads > 0 ? Bowls("线索+ 添", heads) : "线索+ 先问";
+  if (heads >= 3) return Bowls("秩序+ 添", heads);
+  if (heads >= 1) return Bowls("信任+ 添", heads);
   return "秩序+ 有代价";
 }
 

@@ -128,6 +128,27 @@ bool IsDayEndPromptDangerous(const CrisisProfile& crisis) {
   return crisis.RiskLevel > 1 || crisis.FoodDays < 1.5f;
 }
 
+NightPopupTexts BuildNightConfirmPopup(const TollvaneGame& game, const CrisisProfile& crisis) {
+  return {.title = "今日结束",
+          .body = BuildNightConfirmPopupBody(game, &crisis),
+          .tone = GameFeedbackTone::Danger,
+          .primaryActionLabel = "点名入夜",
+          .secondaryActionLabel = "去寨门看看",
+          .closeLabel = "再等等",
+          .ashengLine = BuildNightConfirmationAshengLine(&crisis),
+          .strategistLine = BuildNightConfirmationStrategistLine(&crisis)};
+}
+
+NightPopupTexts BuildDayEndPrompt(const TollvaneGame& game, const CrisisProfile& crisis) {
+  return {.title = "今日结束",
+          .body = BuildDayEndPromptBody(game, &crisis),
+          .tone = IsDayEndPromptDangerous(crisis) ? GameFeedbackTone::Danger : GameFeedbackTone::Neutral,
+          .primaryActionLabel = "点名入夜",
+          .closeLabel = "我再看一眼",
+          .ashengLine = BuildNightConfirmationAshengLine(&crisis),
+          .strategistLine = BuildNightConfirmationStrategistLine(&crisis)};
+}
+
 bool DayEndPromptStamp::IsDue(const TollvaneGame& game) const {
   const GameState& state = game.State();
   if (!game.CanResolveNight() || state.timeSlot < 4) return false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/messages.h"
 #include "runtime/game_state.h"
 #include "systems/crisis_profile.h"
 
@@ -30,6 +31,23 @@ std::string BuildNightConfirmationAshengLine(const CrisisProfile* crisis);
 std::string BuildNightConfirmationStrategistLine(const CrisisProfile* crisis);
 /// The day-end prompt warns when the risk is above 1 or the food lasts under a day and a half.
 bool IsDayEndPromptDangerous(const CrisisProfile& crisis);
+
+/// The texts and tone of the night confirmation or the day-end prompt.
+struct NightPopupTexts {
+  std::string title;
+  std::string body;
+  GameFeedbackTone tone = GameFeedbackTone::Neutral;
+  std::string primaryActionLabel;    ///< call the roll and go into the night
+  std::string secondaryActionLabel;  ///< look at the gate first; empty on the day-end prompt, which has no such button
+  std::string closeLabel;
+  std::string ashengLine;
+  std::string strategistLine;
+};
+
+/// The popup of the night button: always in the danger tone, with a look at the gate offered.
+NightPopupTexts BuildNightConfirmPopup(const TollvaneGame& game, const CrisisProfile& crisis);
+/// The popup raised when the day's slots are spent: warning only when the danger is real.
+NightPopupTexts BuildDayEndPrompt(const TollvaneGame& game, const CrisisProfile& crisis);
 
 /// When the day-end prompt is due: once for each day and time slot of a run whose slots are spent. The stamp
 /// of the last prompt belongs to its run, so a new game that reaches the same day and slot is prompted again.

@@ -135,9 +135,27 @@ TEST(NightGuides, SpeakOfHungerThenOfRiskAboveTwo) {
 }
 
 TEST(DayEndPrompt, WarnsAboveRiskOneOrUnderADayAndAHalfOfFood) {
-  EXPECT_TRUE(IsDayEndPromptDangerous(Profile(2, 4)));
-  EXPECT_TRUE(IsDayEndPromptDangerous(Profile(1, 1.2f)));
-  EXPECT_FALSE(IsDayEndPromptDangerous(Profile(1, 1.5f)));
+  PageGame page;
+  EXPECT_EQ(BuildDayEndPrompt(page.Game(), Profile(2, 4)).tone, GameFeedbackTone::Danger);
+  // A day and a fifth of food at risk 1: the prompt warns, while the guides keep their everyday lines.
+  const NightPopupTexts tight = BuildDayEndPrompt(page.Game(), Profile(1, 1.2f));
+  EXPECT_EQ(tight.tone, GameFeedbackTone::Danger);
+  EXPECT_EQ(tight.ashengLine, "今晚要算今天的账。人收了、活派了，就别把他们丢给夜色。");
+  const NightPopupTexts calm = BuildDayEndPrompt(page.Game(), Profile(1, 1.5f));
+  EXPECT_EQ(calm.tone, GameFeedbackTone::Neutral);
+  EXPECT_EQ(calm.title, "今日结束");
+  EXPECT_EQ(calm.primaryActionLabel, "点名入夜");
+  EXPECT_EQ(calm.secondaryActionLabel, "");
+  EXPECT_EQ(calm.closeLabel, "我再看一眼");
+}
+
+TEST(NightConfirmation, IsAlwaysADangerWithALookAtTheGate) {
+  PageGame page;
+  const NightPopupTexts popup = BuildNightConfirmPopup(page.Game(), Profile(0, 5));
+  EXPECT_EQ(popup.tone, GameFeedbackTone::Danger);
+  EXPECT_EQ(popup.secondaryActionLabel, "去寨门看看");
+  EXPECT_EQ(popup.closeLabel, "再等等");
+  EXPECT_EQ(popup.body, BuildNightConfirmPopupBody(page.Game(), nullptr));
 }
 
 TEST(DayEndPrompt, IsDueOnceASlotAndAgainInANewRun) {
