@@ -38,7 +38,7 @@ inline const TollvaneDesignDatabase& SitesDatabase() {
 /// A game in the day's assignments, with plenty of food and calm people unless the test changes the state.
 class Game {
  public:
-  Game() : game_(SitesDatabase(), 3) {
+  explicit Game(const TollvaneDesignDatabase& database = SitesDatabase()) : game_(database, 3) {
     GameState state = game_.State();
     state.day = 3;
     state.phase = GamePhase::DayAssignment;

@@ -45,11 +45,6 @@ void AppendLine(std::string& text, std::string_view line = {}) {
   text.push_back('\n');
 }
 
-Colour Towards(Colour from, Colour to, float share) {
-  const auto mix = [share](float a, float b) { return a + (b - a) * share; };
-  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
-}
-
 /// Who works the job: "无人主事", one alias, or the first alias and the count.
 std::string DescribeWorkers(const TollvaneGame& game, std::string_view jobId) {
   const std::vector<const RuntimeCharacter*> workers = game.GetCharactersAtJob(jobId);
@@ -192,8 +187,8 @@ Colour GetJobRiskColor(std::string_view risk, bool current, bool selected) {
 JobButtonStyle GetJobButtonStyle(std::string_view risk, bool current, bool selected) {
   JobButtonStyle style;
   style.normal = GetJobRiskColor(risk, current, selected);
-  style.highlighted = Towards(style.normal, {1, 1, 1, 1}, selected ? 0.28f : 0.16f);
-  style.pressed = Towards(style.normal, {0, 0, 0, 1}, 0.3f);
+  style.highlighted = MoveTowards(style.normal, kWhite, selected ? 0.28f : 0.16f);
+  style.pressed = MoveTowards(style.normal, kBlack, 0.3f);
   const bool high = risk == "高";
   style.pulses = selected || high;
   if (style.pulses) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/rules/tollvane_game.h"
+#include "ui/panels/panel_colour.h"
 
 namespace Tollvane {
 
@@ -42,23 +43,12 @@ std::string BuildJobButtonLabel(const TollvaneGame& game, const JobDef& job, boo
 /// The detail about the character at `selectedIndex` (clamped into the roster) and the job at `selectedJobIndex`.
 std::string BuildDetail(const TollvaneGame& game, int selectedIndex, int selectedJobIndex);
 
-struct Colour {
-  float r = 0, g = 0, b = 0, a = 1;
-
-  friend bool operator==(const Colour&, const Colour&) = default;
-};
+using Colour = PanelColour;
 
 /// The job button's normal colour by its risk, whether it is the character's current job and whether selected.
 Colour GetJobRiskColor(std::string_view risk, bool current, bool selected);
 
-struct JobButtonStyle {
-  Colour normal;
-  Colour highlighted;
-  Colour pressed;
-  bool pulses = false;
-  float pulseScale = 1;
-  float pulseDuration = 0;  ///< each half of the pulse
-};
+using JobButtonStyle = PulsingButtonStyle;
 
 /// Colours and pulse of a job button: the selected job pulses, and so does an unselected high-risk one.
 JobButtonStyle GetJobButtonStyle(std::string_view risk, bool current, bool selected);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "systems/crisis_profile.h"
+#include "ui/panels/panel_colour.h"
 
 namespace Tollvane {
 
@@ -41,11 +42,7 @@ std::string BuildChoicesText(const CrisisProfile& crisis);
 /// How many choice buttons show for a judgement: its choices, at most four; none for an absent list.
 int ShownChoiceCount(const JudgementDef& judgement);
 
-struct Colour {
-  float r = 0, g = 0, b = 0, a = 1;
-
-  friend bool operator==(const Colour&, const Colour&) = default;
-};
+using Colour = PanelColour;
 
 struct ButtonStyle {
   Colour normal;
