@@ -89,8 +89,9 @@ bool IsMarked(const ArrivalCard& card) {
   return card.forceRevealOnAccept || card.bonusClueOnAccept > 0 || card.bonusTrustOnAccept > 0;
 }
 
-std::string Bowls(std::string_view gain, int heads) {
-  return std::string(gain) + " 添" + std::to_string(heads) + "碗";
+// "线索+ 添" and the like, then the bowls that the group adds.
+std::string Bowls(std::string_view gainAndBowls, int heads) {
+  return std::string(gainAndBowls) + std::to_string(heads) + "碗";
 }
 
 }  // namespace
