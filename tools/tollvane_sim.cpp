@@ -41,9 +41,10 @@ struct Tally {
   int survived = 0;
 
   void Add(const SeasonResult& season, int seed) {
+    const std::string end = season.ending.empty() ? (season.stalled ? "(stalled)" : "(never ended)") : season.ending;
     if (season.ending.empty())
-      faults.push_back("season " + std::to_string(seed) + " stalled on day " + std::to_string(season.day));
-    ++endings[season.ending.empty() ? "(stalled)" : season.ending];
+      faults.push_back("season " + std::to_string(seed) + " " + end + " on day " + std::to_string(season.day));
+    ++endings[end];
     if (season.ending == kSurvivedFlag) ++survived;
     days.push_back(season.day);
     redKeyPresses += season.redKeyPresses;

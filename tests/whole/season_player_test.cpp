@@ -27,7 +27,8 @@ TEST(SeasonPlayer, EveryPolicyPlaysEachSeedToAnEndingWithinTheSeason) {
     for (int seed = 1; seed <= 3; ++seed) {
       SCOPED_TRACE(std::string(name) + " seed " + std::to_string(seed));
       const SeasonResult result = PlaySeason(ShippedSeason(), *ParsePolicy(name), seed);
-      EXPECT_TRUE(result.ending.starts_with("ending.")) << "stalled on day " << result.day;
+      EXPECT_TRUE(result.ending.starts_with("ending.")) << "not ended on day " << result.day;
+      EXPECT_FALSE(result.stalled);
       EXPECT_GE(result.day, 1);
       EXPECT_LE(result.day, kSeasonDays);
       EXPECT_FALSE(result.judgementsSeen.empty());

@@ -262,7 +262,10 @@ SeasonResult PlaySeason(const TollvaneDesignDatabase& database, Policy policy, i
         moved = StepIdly(game);
         break;
     }
-    if (!moved) break;
+    if (!moved) {
+      result.stalled = true;
+      break;
+    }
     reader.ReadNewLines(game, result.eventsFired);
   }
   result.day = game.State().day;

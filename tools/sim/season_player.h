@@ -23,8 +23,9 @@ std::optional<Policy> ParsePolicy(std::string_view name);
 
 /// What one season left behind.
 struct SeasonResult {
-  std::string ending;  ///< the first "ending." flag; empty for a season that stalled
-  int day = 0;         ///< the day it ended or stalled on
+  std::string ending;    ///< the first "ending." flag; empty for a season that did not end
+  bool stalled = false;  ///< not ended, and nothing offered moved it on
+  int day = 0;           ///< the day it ended, stalled or was given up on
   int redKeyPresses = 0;
   std::set<std::string> judgementsSeen;  ///< judgements that came to the table
   /// Once-only events by their mark in the run; repeatable ones by a report line that only they write.
@@ -32,7 +33,7 @@ struct SeasonResult {
 };
 
 /// Plays one season of the design data from the seed, on a device where the red key's first death was already
-/// seen, until it ends or nothing offered moves it on.
+/// seen, until it ends, nothing offered moves it on, or it has taken far more steps than any season takes.
 SeasonResult PlaySeason(const TollvaneDesignDatabase& database, Policy policy, int seed);
 
 }  // namespace Tollvane
