@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/save_manager.h"
+#include "core/number_format.h"
 #include "game/manager/manager_world.h"
 #include "platform/storage/preference_store.h"
 #include "support/faulty_file_system.h"
+#include "systems/state_math.h"
 
 namespace Tollvane {
 namespace {
@@ -154,6 +158,83 @@ TEST(GameManager, TheGateTellsTheLastCardAsTheDaysRestraint) {
   EXPECT_TRUE(message.openAssignment);
   EXPECT_EQ(message.assignmentActionLabel, "安排今日分工");
   EXPECT_EQ(message.ashengLine, "你刚才没伸手去碰那东西。我不夸你，免得你得意。但锅边确实安静了一点。");
+}
+
+TEST(GameManager, TheFirstPressEndsTheRunAndTheLaterPuzzleIsPaidForOnlyWhileItRuns) {
+  AppWorld world;
+  ManagerWorld run(world);
+  GameManager& manager = run.Manager();
+  manager.PeekFirstCharacter();
+  EXPECT_EQ(run.record.Take(), (Lines{"feedback 你点了那个键：棠溪垒败亡", "report open", "state"}));
+  const GameFeedbackMessage death = run.record.feedback.back();
+  EXPECT_EQ(death.tone, GameFeedbackTone::Danger);
+  EXPECT_EQ(death.forbiddenImpulseLevel, 3);
+  EXPECT_TRUE(death.important && death.modal);
+  EXPECT_EQ(death.strategistLine, "我这次不躲了。躲也没用，墙角已经塌了。");
+  ASSERT_TRUE(run.Game().IsEnded());
+  const std::optional<GameState> saved = run.app->Save().Load(false);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->phase, GamePhase::Ended);
+
+  // A puzzle that ends after the run has is neither paid nor rewarded.
+  const GameState ended = run.Game().State();
+  manager.ResolveRedKeyPuzzle(true);
+  manager.ResolveRedKeyPuzzle(false);
+  EXPECT_TRUE(run.record.Take().empty());
+  EXPECT_EQ(run.Game().State(), ended);
+
+  // In the next run the key opens its puzzle, and nothing changes until the puzzle ends.
+  manager.NewGame();
+  run.record.Take();
+  const GameState before = run.Game().State();
+  manager.PeekFirstCharacter();
+  EXPECT_EQ(world.journal.back(), "open red key puzzle");
+  EXPECT_TRUE(run.record.Take().empty());
+  EXPECT_EQ(run.Game().State(), before);
+
+  manager.ResolveRedKeyPuzzle(false);
+  EXPECT_EQ(run.record.Take(), (Lines{"feedback 红键碎图失败", "report", "state"}));
+  const GameFeedbackMessage failed = run.record.feedback.back();
+  EXPECT_EQ(failed.tone, GameFeedbackTone::Danger);
+  EXPECT_EQ(failed.forbiddenImpulseLevel, 2);
+  EXPECT_FALSE(failed.openJudgement) << "no judgement is due at the gate";
+  EXPECT_EQ(failed.ashengLine, "我就说它不是白给的。粮少了，锅边的人马上会问。");
+
+  const int foodBefore = run.Game().State().resources.food;
+  manager.ResolveRedKeyPuzzle(true);
+  const Lines solved = run.record.Take();
+  ASSERT_EQ(solved.size(), 3u);
+  EXPECT_EQ(solved[1], "report");
+  EXPECT_EQ(solved[2], "state");
+  EXPECT_EQ(run.record.feedback.back().tone, GameFeedbackTone::Danger);
+  EXPECT_LE(run.Game().State().resources.food, foodBefore) << "the red key never leaves more food than it found";
+}
+
+TEST(GameManager, TheNightLeadCountsTheRationFromDusk) {
+  AppWorld world;
+  ManagerWorld run(world);
+  GameManager& manager = run.Manager();
+  while (run.Game().CanHandleArrivals())
+    manager.AcceptArrivalCard(run.Game().State().pendingArrivals.front());
+  while (run.Game().CanSpendDayAction())
+    manager.SpendIdleTime();
+  ASSERT_TRUE(run.Game().CanResolveNight());
+  const GameState& state = run.Game().State();
+  const int foodBefore = state.resources.food;
+  const float costBefore = StateMath::DailyFoodCost(state.population);
+  run.record.Take();
+  manager.ResolveNight();
+  ASSERT_EQ(run.record.Take(), (Lines{"feedback 入夜点名", "report open", "state"}));
+  const std::string& body = run.record.feedback.back().body;
+  const std::string ration = "今日口粮：-" + NumberFormat::UpToOneDecimal(costBefore) + "，入夜前粮 " +
+                             std::to_string(foodBefore) + "，入夜后粮 " +
+                             std::to_string(run.Game().State().resources.food) + "。\n余粮约 ";
+  EXPECT_NE(body.find(ration), std::string::npos) << body;
+  // Without anyone to call by name the lead opens on an empty line; with someone, on the roll call.
+  const auto& notables = run.Game().State().ordinaryNotables;
+  const bool nobodyToCall =
+      std::none_of(notables.begin(), notables.end(), [](const auto& notable) { return !notable.dead; });
+  EXPECT_EQ(body.rfind(nobodyToCall ? "\n今日口粮：-" : "点名：", 0), 0u) << body;
 }
 
 }  // namespace
