@@ -44,7 +44,6 @@ std::string BuildPersonalWorkFlag(int day, std::string_view sceneId) {
   return FlagLookup::WithDay("scene.personal_work.", day) + "." + std::string(sceneId);
 }
 
-/// One site incident: about the worker on a low roll, else a row of the job's family.
 }  // namespace
 
 bool TollvaneGame::WorkPersonally(std::string_view sceneId) {

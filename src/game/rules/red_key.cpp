@@ -46,7 +46,6 @@ constexpr std::array kOmens{
 };
 
 /// Which omen answers this press: fixed by the run's seed, the presses so far and the day.
-/// Which omen answers this press: fixed by the run's seed, the presses so far and the day.
 std::size_t GetForbiddenOmenIndex(const GameState& state) {
   const long long mixed =
       static_cast<long long>(state.randomSeed % 23U) + 7LL * state.runStats.forbiddenButtonCount + 11LL * state.day;

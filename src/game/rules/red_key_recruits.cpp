@@ -40,7 +40,6 @@ constexpr std::array kRecruitJobBonuses{
 };
 
 /// Pays the recruit's job bonus and returns its words.
-/// Pays the recruit's job bonus and returns its words.
 std::string_view ApplyForbiddenRecruitJobBonus(GameState& state, std::string_view jobId) {
   for (const JobBonus& bonus : kRecruitJobBonuses) {
     const bool any = bonus.jobIds.front().empty();
@@ -53,12 +52,10 @@ std::string_view ApplyForbiddenRecruitJobBonus(GameState& state, std::string_vie
 }
 
 /// "（true name）" for a revealed worker whose true name is known.
-/// "（true name）" for a revealed worker whose true name is known.
 std::string NamePart(const RuntimeCharacter& character) {
   return character.revealed && !character.trueName.empty() ? "（" + character.trueName + "）" : std::string();
 }
 
-/// The first job the character is good at, by its label (its id when the design data lacks it).
 }  // namespace
 
 std::string TollvaneGame::GetForbiddenRecruitPayoffFlag(std::string_view characterId) {
