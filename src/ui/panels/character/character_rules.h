@@ -15,6 +15,11 @@ namespace CharacterWindowRules {
 inline constexpr int kCharacterButtonCount = 6;
 inline constexpr int kListedNotables = 8;
 
+inline constexpr std::string_view kTitle = "角色";
+inline constexpr std::string_view kPrevLabel = "上一页";
+inline constexpr std::string_view kNextLabel = "下一页";
+inline constexpr std::string_view kCloseLabel = "关闭";
+
 /// The character's current job is set and marked "高" in the design data.
 bool IsHighRiskCurrentJob(const TollvaneGame& game, const RuntimeCharacter* character);
 /// farm "采粮", hunt "打猎", lumber "伐木", patrol "巡山", else "杂务".

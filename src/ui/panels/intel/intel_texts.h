@@ -14,6 +14,9 @@ struct CrisisProfile;
 /// flags, and how loudly its refresh button asks to be read again.
 namespace IntelTexts {
 
+inline constexpr std::string_view kTitle = "情报";
+inline constexpr std::string_view kCloseLabel = "关闭";
+
 /// The overview line and the seven sections, each after an empty line.
 std::string BuildBody(TollvaneGame& game);
 

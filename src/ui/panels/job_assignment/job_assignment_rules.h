@@ -20,6 +20,11 @@ namespace JobAssignmentRules {
 inline constexpr int kCharacterButtonCount = 6;
 inline constexpr int kMinimumJobButtonCount = 11;
 
+inline constexpr std::string_view kTitle = "分工";
+inline constexpr std::string_view kExpelLabel = "驱逐此人";
+inline constexpr std::string_view kVisitLabel = "监工此岗";
+inline constexpr std::string_view kIdleLabel = "整备一刻";
+
 /// This window's names of stores: food "粮", wood "木", ... weapon "兵器"; any other id as itself.
 std::string GetResourceLabel(std::string_view resource);
 /// morale "民心", order "秩序", ... skySecret "红键债"; any other id as itself.
