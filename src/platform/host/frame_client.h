@@ -4,7 +4,8 @@
 
 namespace Tollvane {
 
-enum class PointerAction { Press, Move, Release };
+/// Gone: the mouse left the window or a finger was lifted, so nothing stays hovered.
+enum class PointerAction { Press, Move, Release, Gone };
 
 /// A mouse button or a finger, at a point of the drawable in device pixels (origin top left, y down).
 struct PointerInput {

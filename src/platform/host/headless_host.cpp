@@ -121,6 +121,14 @@ void HeadlessHost::PressBack() {
   state_->Frame(0);
 }
 
+void HeadlessHost::PointerLeaves() {
+  SDL_Event leave{};
+  leave.type = SDL_WINDOWEVENT;
+  leave.window.event = SDL_WINDOWEVENT_LEAVE;
+  SDL_PushEvent(&leave);
+  state_->Frame(0);
+}
+
 void HeadlessHost::SaveFrame(const std::string& path) {
   state_->Draw();
   if (IMG_SavePNG(state_->surface, path.c_str()) != 0) {

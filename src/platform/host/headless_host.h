@@ -44,6 +44,8 @@ class HeadlessHost {
   void Scroll(Vec2 devicePoint, float notches);
   /// Presses the back key, and runs one frame.
   void PressBack();
+  /// The mouse leaves the window, and one frame runs.
+  void PointerLeaves();
 
   /// Draws the current frame and writes it as a PNG file. Throws Error{Io} when it cannot be written.
   void SaveFrame(const std::string& path);

@@ -38,6 +38,9 @@ void SceneClient::Pointer(const PointerInput& input) {
     case PointerAction::Release:
       events->PointerUp(input.position);
       break;
+    case PointerAction::Gone:
+      events->PointerGone();
+      break;
   }
 }
 

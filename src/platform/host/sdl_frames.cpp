@@ -83,6 +83,8 @@ bool SdlFrames::Deliver(FrameClient& client, float pointsToPixels, bool& quit) {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) client.Resize(painter_->Size());
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE)
+          client.Pointer({.action = PointerAction::Gone, .position = lastPointer_});
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -90,6 +92,9 @@ bool SdlFrames::Deliver(FrameClient& client, float pointsToPixels, bool& quit) {
         lastPointer_ = InPixels(event.button.x, event.button.y, pointsToPixels);
         client.Pointer({.action = event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Press : PointerAction::Release,
                         .position = lastPointer_});
+        // A lifted finger leaves nothing under it, unlike a mouse that stays where it was.
+        if (event.type == SDL_MOUSEBUTTONUP && event.button.which == SDL_TOUCH_MOUSEID)
+          client.Pointer({.action = PointerAction::Gone, .position = lastPointer_});
         break;
       case SDL_MOUSEMOTION:
         lastPointer_ = InPixels(event.motion.x, event.motion.y, pointsToPixels);

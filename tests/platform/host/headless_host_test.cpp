@@ -52,6 +52,14 @@ TEST_F(HeadlessHostTest, ATapPressesAndReleasesAtItsPointThroughTheEventQueue) {
   EXPECT_EQ(client.steps, (std::vector<float>{0, 0}));
 }
 
+TEST_F(HeadlessHostTest, TheMouseLeavingTheWindowReachesTheClientAsGone) {
+  host.Tap({80, 50});
+  host.PointerLeaves();
+  ASSERT_EQ(client.pointers.size(), 3u);
+  EXPECT_EQ(client.pointers[2].action, PointerAction::Gone);
+  EXPECT_EQ(client.clicks, 1);
+}
+
 TEST_F(HeadlessHostTest, TheClockMovesInFramesOfASixtieth) {
   host.Step(0.5);
   ASSERT_EQ(client.steps.size(), 30u);
