@@ -19,10 +19,10 @@ struct Placeholder {
 
 constexpr std::size_t kMaxIndexDigits = 6;
 
-std::optional<NumberStyle> StyleOf(std::string_view spec) {
-  if (spec.empty()) return NumberStyle::Plain;
-  if (spec == "0.0") return NumberStyle::OneDecimal;
-  if (spec == "0.#") return NumberStyle::UpToOneDecimal;
+std::optional<NumberStyle> StyleOf(std::string_view format) {
+  if (format.empty()) return NumberStyle::Plain;
+  if (format == "0.0") return NumberStyle::OneDecimal;
+  if (format == "0.#") return NumberStyle::UpToOneDecimal;
   return std::nullopt;
 }
 
@@ -33,15 +33,15 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view pattern, std::size_t
   while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9' && i - open <= kMaxIndexDigits)
     index = index * 10 + static_cast<std::size_t>(pattern[i++] - '0');
   if (i == open + 1 || i >= pattern.size()) return std::nullopt;
-  std::string_view spec;
+  std::string_view format;
   if (pattern[i] == ':') {
     const std::size_t close = pattern.find('}', i);
     if (close == std::string_view::npos) return std::nullopt;
-    spec = pattern.substr(i + 1, close - i - 1);
+    format = pattern.substr(i + 1, close - i - 1);
     i = close;
   }
   if (pattern[i] != '}') return std::nullopt;
-  const auto style = StyleOf(spec);
+  const auto style = StyleOf(format);
   if (!style) return std::nullopt;
   return Placeholder{index, *style, i + 1};
 }

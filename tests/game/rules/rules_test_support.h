@@ -11,7 +11,7 @@
 #include "support/fixture_config.h"
 #include "support/rules_fixture.h"
 
-// Small helpers for the rules' tests: a facade over the season's design data, and ways to look into reports.
+// Small aids for the rules' tests: a facade over the season's design data, and ways to look into reports.
 namespace Tollvane::RulesTest {
 
 /// The season's design data, built once for all the tests of this room.
