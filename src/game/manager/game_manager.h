@@ -117,6 +117,7 @@ class GameManager final : public ComponentOf<GameManager, ManagerBase> {
 
  private:
   void TryReplayOpeningAfterNewGame();
+  void DecideArrivalCard(ArrivalCard card, bool accepted);
   void DecideFirstArrival(bool accepted);
   void FinishArrivalDecision(const std::optional<ArrivalCard>& card, bool accepted, FeedbackSnapshot before,
                              bool hadReward, bool publishReport);

@@ -84,30 +84,26 @@ ArrivalBanter BuildArrivalBanter(const ArrivalCard* card, bool accepted, bool al
   return {};
 }
 
-std::string BuildArrivalAcceptTitle(const ArrivalCard* card) {
-  switch (KindOf(card)) {
-    case CardKind::None:
-      return "锅边多一碗";
-    case CardKind::Marked:
-      return "真名入寨：" + card->displayName;
-    case CardKind::Historical:
-      return "强人进门：" + card->displayName;
-    default:
-      return "锅边多一碗：" + card->displayName;
-  }
-}
+struct TitleRow {
+  CardKind kind;
+  std::string_view accepted;
+  std::string_view rejected;
+};
 
-std::string BuildArrivalRejectTitle(const ArrivalCard* card) {
-  switch (KindOf(card)) {
-    case CardKind::None:
-      return "门闩落下";
-    case CardKind::Marked:
-      return "真名关外：" + card->displayName;
-    case CardKind::Historical:
-      return "变数关外：" + card->displayName;
-    default:
-      return "门闩落下：" + card->displayName;
+/// A card's title is the decision's word for its kind, then its name; without a card the word stands alone.
+constexpr TitleRow kArrivalTitles[] = {
+    {CardKind::None, "锅边多一碗", "门闩落下"},
+    {CardKind::Marked, "真名入寨：", "真名关外："},
+    {CardKind::Historical, "强人进门：", "变数关外："},
+};
+
+std::string BuildArrivalTitle(const ArrivalCard* card, bool accepted) {
+  const CardKind kind = KindOf(card);
+  std::string_view word = accepted ? "锅边多一碗：" : "门闩落下：";
+  for (const TitleRow& row : kArrivalTitles) {
+    if (row.kind == kind) word = accepted ? row.accepted : row.rejected;
   }
+  return card ? std::string(word) + card->displayName : std::string(word);
 }
 
 std::string BuildHoldfireFeedbackTitle(const ArrivalCard* card, bool accepted) {
@@ -270,21 +266,21 @@ DeltaFeedbackOptions GateOptions(const TollvaneGame& game, bool readyForJudgemen
 }  // namespace
 
 void GameManager::AcceptArrivalCard(ArrivalCard card) {
-  if (!game_->CanHandleArrivals()) return;
-  const FeedbackSnapshot before = FeedbackSnapshot::Capture(*game_);
-  const bool hadReward = game_->HasArrivalRestraintRewardToday();
-  // The card is taken by value: accepting it erases it from the waiting list. A card no longer waiting is
-  // refused by the rules, and a refused decision tells nothing.
-  if (!game_->AcceptArrival(card)) return;
-  FinishArrivalDecision(card, true, before, hadReward, true);
+  DecideArrivalCard(std::move(card), true);
 }
 
 void GameManager::RejectArrivalCard(ArrivalCard card) {
+  DecideArrivalCard(std::move(card), false);
+}
+
+void GameManager::DecideArrivalCard(ArrivalCard card, bool accepted) {
   if (!game_->CanHandleArrivals()) return;
   const FeedbackSnapshot before = FeedbackSnapshot::Capture(*game_);
   const bool hadReward = game_->HasArrivalRestraintRewardToday();
-  if (!game_->RejectArrival(card)) return;
-  FinishArrivalDecision(card, false, before, hadReward, true);
+  // The card is taken by value: deciding it erases it from the waiting list. A card no longer waiting is
+  // refused by the rules, and a refused decision tells nothing.
+  if (!(accepted ? game_->AcceptArrival(card) : game_->RejectArrival(card))) return;
+  FinishArrivalDecision(card, accepted, before, hadReward, true);
 }
 
 void GameManager::AcceptFirstArrival() {
@@ -328,7 +324,7 @@ void GameManager::FinishArrivalDecision(const std::optional<ArrivalCard>& decide
     if (holdfire) {
       title = BuildHoldfireFeedbackTitle(card, accepted);
     } else {
-      title = accepted ? BuildArrivalAcceptTitle(card) : BuildArrivalRejectTitle(card);
+      title = BuildArrivalTitle(card, accepted);
     }
   }
 

@@ -17,6 +17,6 @@ struct ClipSpec {
 };
 
 /// Encodes the clip as MP4 (MPEG-4 pictures, AAC sound) with the system's codec libraries.
-void WriteClip(const std::filesystem::path& file, const ClipSpec& spec);
+void WriteClip(const std::filesystem::path& file, const ClipSpec& clip);
 
 }  // namespace Tollvane::VideoFixture

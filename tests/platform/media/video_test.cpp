@@ -47,9 +47,9 @@ class VideoTest : public ::testing::Test {
     }
   }
 
-  std::filesystem::path Clip(const VideoFixture::ClipSpec& spec = {}) {
+  std::filesystem::path Clip(const VideoFixture::ClipSpec& clip = {}) {
     const std::filesystem::path file = folder.Path() / "clip.mp4";
-    VideoFixture::WriteClip(file, spec);
+    VideoFixture::WriteClip(file, clip);
     return file;
   }
 
