@@ -4,16 +4,12 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "app/asset_manager.h"
-#include "app/audio_manager.h"
 #include "app/tollvane_app.h"
 #include "core/log.h"
 #include "data/storage_design_data_sources.h"
-#include "game/manager/game_manager.h"
-#include "game/rules/tollvane_game.h"
+#include "main/game_setup.h"
 #include "platform/host/scene_client.h"
 #include "platform/host/sprite_files.h"
 #include "platform/host/window_host.h"
@@ -23,56 +19,11 @@
 #include "platform/storage/resources.h"
 #include "platform/storage/storage_folders.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_template.h"
-#include "systems/state_math.h"
-#include "ui/framework/ui_manager.h"
 
 namespace Tollvane {
 namespace {
 
 constexpr std::string_view kApplication = "tollvane";
-
-/// The asset cache's readers: pictures through the window's painter, window templates as text resources, sound
-/// clips onto the sound device.
-void PrepareAssets(AssetManager& assets, const Resources& resources, SpriteFiles& sprites, AudioDevice& device) {
-  assets.SetLoader<AudioClip>(AudioClipLoader(device, resources));
-  assets.SetLoader<Sprite>([&sprites](std::string_view path) { return sprites.Load(path); });
-  assets.SetLoader<UiTemplate>([&resources](std::string_view path) -> std::shared_ptr<const UiTemplate> {
-    const auto text = resources.ReadText(path);
-    if (!text) return nullptr;
-    return std::make_shared<const UiTemplate>(UiTemplate::Parse(*text, std::string(path)));
-  });
-}
-
-/// What the music reads of the run, through the game manager of the live application.
-AudioGameView GameViewForAudio() {
-  const auto game = []() -> const TollvaneGame* {
-    const TollvaneApp* app = TollvaneApp::Instance();
-    if (!app || !app->ManagersBuilt()) return nullptr;
-    const GameManager& manager = app->Game();
-    return manager.HasGame() ? &manager.Game() : nullptr;
-  };
-  return {.state = [game]() -> const GameState* {
-            const TollvaneGame* live = game();
-            return live ? &live->State() : nullptr;
-          },
-          .seasonLengthDays = [game]() -> std::optional<int> {
-            const TollvaneGame* live = game();
-            return live ? std::optional(live->SeasonLengthDays()) : std::nullopt;
-          }};
-}
-
-/// The crisis that darkens the click sounds, computed at each click; none without a game.
-std::optional<CrisisProfile> CrisisForClicks() {
-  const TollvaneApp* app = TollvaneApp::Instance();
-  if (!app || !app->ManagersBuilt()) return std::nullopt;
-  const GameManager& manager = app->Game();
-  if (!manager.HasGame()) return std::nullopt;
-  const TollvaneGame& game = manager.Game();
-  // The profile repairs what it reads, so it reads a copy: a click changes nothing in the run.
-  GameState state = game.State();
-  return StateMath::BuildCrisisProfile(state, game.SeasonLengthDays(), game.CanJudge());
-}
 
 int Play() {
   const StorageFolders folders = LocateStorageFolders(kApplication);
@@ -90,21 +41,13 @@ int Play() {
   Scene scene;
   SceneClient client(scene);
 
-  const AppSetup setup{
-      .files = files,
-      .preferences = preferences,
-      .persistentFolder = folders.persistent,
-      .designData = designData,
-      .prepareAssets = [&](AssetManager& assets) { PrepareAssets(assets, resources, sprites, *sound); },
-      .game = MakerOf<GameManager>(),
-      .audio = {[](const GameObject& object) -> ManagerBase* { return object.GetComponent<AudioManager>(); },
-                [&sound](GameObject& object) -> ManagerBase& {
-                  return object.AddComponent<AudioManager>(*sound, GameViewForAudio());
-                }},
-      .ui = {[](const GameObject& object) -> ManagerBase* { return object.GetComponent<UIManager>(); },
-             [](GameObject& object) -> ManagerBase& {
-               return object.AddComponent<UIManager>(UIServices{.currentCrisis = CrisisForClicks});
-             }}};
+  const AppSetup setup = MakeGameSetup({.files = files,
+                                        .preferences = preferences,
+                                        .persistentFolder = folders.persistent,
+                                        .designData = designData,
+                                        .resources = resources,
+                                        .sprites = sprites,
+                                        .sound = *sound});
   TollvaneApp* app = TollvaneBootstrap::AutoStart(scene, setup);
   if (app) {
     client.SetImmediatePass([app = Weak<TollvaneApp>(app), &host](Painter& painter) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/storage_folders.h"
+
+namespace Tollvane {
+
+class AppScreens;
+class GameObject;
+class HeadlessHost;
+class Scene;
+class TollvaneApp;
+
+/// The real game, played without a display: its own assets, a player's folder of the caller's, a silent sound
+/// device, the real managers and whatever screens the caller hands in, drawn at 1600 x 900 unless told
+/// otherwise. Taps go through the host's input and the UI's hit test, as a player's do. For tests and tools.
+class PlayedGame {
+ public:
+  /// Starts the application and runs its first frame. `screens` may be null (a run that opens none) and must
+  /// outlive the game.
+  PlayedGame(const StorageFolders& folders, AppScreens* screens, int width = 1600, int height = 900);
+  ~PlayedGame();
+  PlayedGame(const PlayedGame&) = delete;
+  PlayedGame& operator=(const PlayedGame&) = delete;
+
+  TollvaneApp& App() const;
+  Scene& GetScene() const;
+  HeadlessHost& Host() const;
+
+  /// Moves the clock on, a sixtieth of a second a frame.
+  void Step(double seconds);
+  /// The object at `path` below the screen canvas's layer roots ("Window/JudgementWindow/ChoiceButton0"), or
+  /// null.
+  GameObject* Find(std::string_view path) const;
+  /// Taps the centre of the object's rectangle as a mouse click would, and runs one frame. False when the object
+  /// has no rectangle or is not shown: then nothing is tapped.
+  bool Tap(const GameObject& target);
+  /// Taps the object at `path`; false when there is none or it is not shown.
+  bool Tap(std::string_view path);
+  /// Presses the back key and runs one frame.
+  void PressBack();
+  /// Draws the current frame into a PNG file.
+  void SaveFrame(const std::string& path);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+/// The game's assets in the source tree and a player's folder, for tests of the real game.
+StorageFolders SourceTreeFolders(const Path& sourceDir, const Path& playerFolder);
+
+}  // namespace Tollvane
