@@ -1,0 +1,11 @@
+#include "shots/shot_book.h"
+
+namespace Tollvane {
+
+std::vector<Shot> AllShots() {
+  std::vector<Shot> shots;
+  AddFeedbackShots(shots);
+  return shots;
+}
+
+}  // namespace Tollvane
