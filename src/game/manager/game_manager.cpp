@@ -1,5 +1,7 @@
 #include "game/manager/game_manager.h"
 
+#include <array>
+
 #include "app/app_screens.h"
 #include "app/data_manager.h"
 #include "app/event_bus.h"
@@ -157,6 +159,32 @@ std::string GameManager::FindSceneIdForJob(std::string_view jobId) const {
     }
   }
   return {};
+}
+
+namespace {
+
+struct ArrivalScene {
+  std::string_view idMarker;
+  std::string_view sceneId;
+};
+// First match wins; an ordinary card of any other kind works the field.
+constexpr std::array kOrdinaryArrivalScenes{ArrivalScene{"han_family", "field"}, ArrivalScene{"hu_youth", "wall"},
+                                            ArrivalScene{"elder_children", "gate"}};
+
+}  // namespace
+
+std::string GameManager::FindSceneIdForArrival(const ArrivalCard* card) const {
+  if (!card || card->id.empty() || !card->isHistorical) {
+    const std::string_view id = card ? std::string_view(card->id) : std::string_view{};
+    for (const ArrivalScene& row : kOrdinaryArrivalScenes) {
+      if (!id.empty() && id.find(row.idMarker) != std::string_view::npos) return std::string(row.sceneId);
+    }
+    return "field";
+  }
+  for (const RuntimeCharacter& character : Game().State().activeCharacters) {
+    if (character.id == card->characterId) return FindSceneIdForJob(character.currentJob);
+  }
+  return "council";
 }
 
 }  // namespace Tollvane

@@ -112,6 +112,10 @@ class GameManager final : public ComponentOf<GameManager, ManagerBase> {
   std::string GetSceneShortLabel(std::string_view sceneId) const;
   /// The scene where a job is worked: its primary scene, else the first design scene that lists it, else "".
   std::string FindSceneIdForJob(std::string_view jobId) const;
+  /// The scene an arrival belongs to: for an ordinary card the scene its kind of people would work (a family the
+  /// field, a young hu man the wall, an elder with children the gate, anyone else the field); for a historical
+  /// card the scene of that character's current job, or the council hall when the character is not here.
+  std::string FindSceneIdForArrival(const ArrivalCard* card) const;
   /// The scene where most of the active characters now work; a pending red-key recruit's scene comes first.
   std::string FindDominantAssignmentSceneId() const;
 

@@ -239,3 +239,32 @@ TEST(GameManager, TheNightLeadCountsTheRationFromDusk) {
 
 }  // namespace
 }  // namespace Tollvane
+
+namespace Tollvane {
+namespace {
+
+TEST(GameManager, AnArrivalBelongsToTheSceneItsPeopleWouldWork) {
+  AppWorld world;
+  ManagerWorld run(world);
+  const GameManager& manager = run.Manager();
+  struct Case {
+    std::string id;
+    std::string scene;
+  };
+  for (const Case& c : {Case{"", "field"}, Case{"ordinary.han_family", "field"}, Case{"ordinary.hu_youth", "wall"},
+                        Case{"ordinary.elder_children", "gate"}, Case{"ordinary.widow_weaver", "field"}}) {
+    const ArrivalCard card{.id = c.id};
+    EXPECT_EQ(manager.FindSceneIdForArrival(&card), c.scene) << c.id;
+  }
+  EXPECT_EQ(manager.FindSceneIdForArrival(nullptr), "field");
+
+  RuntimeCharacter& here = run.Game().MutableState().activeCharacters.front();
+  here.currentJob = "patrol";
+  const ArrivalCard known{.id = here.id, .isHistorical = true, .characterId = here.id};
+  EXPECT_EQ(manager.FindSceneIdForArrival(&known), "wall");
+  const ArrivalCard stranger{.id = "character.nobody", .isHistorical = true, .characterId = "character.nobody"};
+  EXPECT_EQ(manager.FindSceneIdForArrival(&stranger), "council");
+}
+
+}  // namespace
+}  // namespace Tollvane
