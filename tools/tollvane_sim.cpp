@@ -1,7 +1,9 @@
 // Plays seeded seasons of the shipped season with one way of playing, through the game's rules alone, and tells
 // how they went: the endings, the days lived, the events and judgements that never came up, and the speed.
 //
-//   tollvane_sim POLICY N     POLICY is careful, red-key, random or idle; seasons are seeded 1 to N.
+//   tollvane_sim POLICY N [--reports]    POLICY is careful, red-key, random or idle; seasons are seeded 1 to N.
+//                                        --reports prints every night's report of each season, as the player
+//                                        reads it, before the tally.
 //
 // Exits 1 on an issue in the design data, a logged error or a season that stalls: not ended, and nothing offered
 // moves it on.
@@ -97,7 +99,13 @@ void PrintTally(const TollvaneDesignDatabase& database, const Tally& tally, doub
   std::printf("survived %d of %zu\n", tally.survived, tally.days.size());
 }
 
-int Run(Policy policy, int seasons) {
+void PrintReports(int seed, const SeasonResult& season) {
+  std::printf("=== season %d: %s on day %d\n", seed, season.ending.c_str(), season.day);
+  for (const std::string& report : season.nightReports)
+    std::printf("%s\n\n", report.c_str());
+}
+
+int Run(Policy policy, int seasons, bool printReports) {
   const StorageFolders folders = LocateStorageFolders(kApplication);
   const StorageDesignDataSources sources(RealFileSystem(), folders);
   const TollvaneDesignDatabase database = TollvaneDesignDatabase::LoadDefault(sources);
@@ -110,7 +118,9 @@ int Run(Policy policy, int seasons) {
   const auto start = std::chrono::steady_clock::now();
   for (int seed = 1; seed <= seasons; ++seed) {
     LogCapture log;
-    tally.Add(PlaySeason(database, policy, seed), seed);
+    const SeasonResult season = PlaySeason(database, policy, seed, printReports);
+    if (printReports) PrintReports(seed, season);
+    tally.Add(season, seed);
     for (const LogLine& line : log.Lines()) {
       if (line.level == LogLevel::Exception)
         tally.faults.push_back("season " + std::to_string(seed) + ": " + line.text);
@@ -131,14 +141,16 @@ int Run(Policy policy, int seasons) {
 }  // namespace Tollvane
 
 int main(int argc, char** argv) {
-  const std::optional<Tollvane::Policy> policy = argc == 3 ? Tollvane::ParsePolicy(argv[1]) : std::nullopt;
-  const int seasons = argc == 3 ? std::atoi(argv[2]) : 0;
+  const bool printReports = argc == 4 && std::string_view(argv[3]) == "--reports";
+  const bool shaped = argc == 3 || printReports;
+  const std::optional<Tollvane::Policy> policy = shaped ? Tollvane::ParsePolicy(argv[1]) : std::nullopt;
+  const int seasons = shaped ? std::atoi(argv[2]) : 0;
   if (!policy || seasons <= 0) {
-    std::fprintf(stderr, "usage: tollvane_sim careful|red-key|random|idle SEASONS\n");
+    std::fprintf(stderr, "usage: tollvane_sim careful|red-key|random|idle SEASONS [--reports]\n");
     return 2;
   }
   try {
-    return Tollvane::Run(*policy, seasons);
+    return Tollvane::Run(*policy, seasons, printReports);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tollvane_sim: %s\n", error.what());
     return 1;

@@ -15,6 +15,7 @@
 #include "events/event_system.h"
 #include "game/rules/rule_preferences.h"
 #include "game/rules/tollvane_game.h"
+#include "runtime/daily_report.h"
 #include "systems/delta_applier.h"
 #include "systems/judgement_system.h"
 #include "systems/state_math.h"
@@ -240,15 +241,19 @@ std::optional<Policy> ParsePolicy(std::string_view name) {
   return std::nullopt;
 }
 
-SeasonResult PlaySeason(const TollvaneDesignDatabase& database, Policy policy, int seed) {
+SeasonResult PlaySeason(const TollvaneDesignDatabase& database, Policy policy, int seed, bool keepReports) {
   SeenFirstDeath preferences;
   TollvaneGame game(database, seed, &preferences);
   Random choices(std::uint32_t(seed) * 7919u + 17u);  // the random player's own hand, apart from the run's
   SeasonResult result;
   KeyHand key{.pressesKey = policy == Policy::RedKey};
   ReportReader reader(database);
+  std::vector<std::shared_ptr<const DailyReport>> nights;  // read at the end: judgements still write to them
   for (int step = 0; step < kStepLimit && !game.IsEnded(); ++step) {
     if (game.CanJudge()) result.judgementsSeen.insert(game.State().pendingJudgementIds.front());
+    // Only the night starts a new report within a day.
+    const bool nightOffered = game.CanResolveNight();
+    const std::shared_ptr<const DailyReport> dayReport = game.SharedCurrentReport();
     bool moved = false;
     switch (policy) {
       case Policy::Careful:
@@ -267,7 +272,11 @@ SeasonResult PlaySeason(const TollvaneDesignDatabase& database, Policy policy, i
       break;
     }
     reader.ReadNewLines(game, result.eventsFired);
+    if (keepReports && nightOffered && game.SharedCurrentReport() != dayReport)
+      nights.push_back(game.SharedCurrentReport());
   }
+  for (const std::shared_ptr<const DailyReport>& night : nights)
+    result.nightReports.push_back(night->ToDisplayText());
   result.day = game.State().day;
   result.redKeyPresses = key.presses;
   result.ending = FirstEnding(game.State());

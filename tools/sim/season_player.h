@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tollvane {
 
@@ -30,10 +31,12 @@ struct SeasonResult {
   std::set<std::string> judgementsSeen;  ///< judgements that came to the table
   /// Once-only events by their mark in the run; repeatable ones by a report line that only they write.
   std::set<std::string> eventsFired;
+  std::vector<std::string> nightReports;  ///< each night's report as the player reads it, when asked for
 };
 
 /// Plays one season of the design data from the seed, on a device where the red key's first death was already
-/// seen, until it ends, nothing offered moves it on, or it has taken far more steps than any season takes.
-SeasonResult PlaySeason(const TollvaneDesignDatabase& database, Policy policy, int seed);
+/// seen, until it ends, nothing offered moves it on, or it has taken far more steps than any season takes. With
+/// `keepReports` the result holds the text of every night's report, judgements answered after it included.
+SeasonResult PlaySeason(const TollvaneDesignDatabase& database, Policy policy, int seed, bool keepReports = false);
 
 }  // namespace Tollvane
