@@ -5,6 +5,7 @@ namespace Tollvane {
 std::vector<Shot> AllShots() {
   std::vector<Shot> shots;
   AddFeedbackShots(shots);
+  AddTaskShots(shots);
   return shots;
 }
 

@@ -1,0 +1,19 @@
+#include "ui/panels/kit/button_looks.h"
+
+#include "platform/ui/button.h"
+#include "ui/framework/ui_button_skin.h"
+#include "ui/panels/kit/screen_motion.h"
+
+namespace Tollvane {
+
+void DressButton(Button& button, const PulsingButtonStyle& style, Tween& pulse) {
+  UIButtonSkin::ApplyTo(&button, ToColor(style.normal), ToColor(style.highlighted), ToColor(style.pressed));
+  pulse.Kill();
+  pulse = {};
+  StopAttention(button.Owner());
+  if (style.pulses)
+    pulse = StartAttentionPulse(button.Owner(), ToColor(style.normal), ToColor(style.highlighted), style.pulseScale,
+                                style.pulseDuration);
+}
+
+}  // namespace Tollvane
