@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -90,6 +91,27 @@ TEST(GameStart, TheGameStartsOnItsOwnDataAndResumesItsRunInTheNextStart) {
   TollvaneApp& app = next.Start();
   ASSERT_EQ(app.StartupError(), "");
   EXPECT_EQ(app.Game().Game().State(), saved);
+}
+
+TEST(GameStart, TheFirstRedKeyPressOnADeviceEndsTheRunAndTheNextOneOpensThePuzzle) {
+  TemporaryFolder player;
+  GameStart game(player.Path());
+  TollvaneApp& app = game.Start();
+  ASSERT_EQ(app.StartupError(), "");
+  game.GetScene().Advance(1.0f / 60);
+
+  app.Game().PeekFirstCharacter();
+  const GameState& first = app.Game().Game().State();
+  EXPECT_TRUE(app.Game().Game().IsEnded());
+  EXPECT_NE(std::ranges::find(first.flags, "ending.forbidden_first_press"), first.flags.end());
+  EXPECT_EQ(first.runStats.forbiddenButtonCount, 1);
+
+  // The device remembers that death: the next season's key is the gamble, and its puzzle opens.
+  app.Game().NewGame();
+  game.journal.clear();
+  app.Game().PeekFirstCharacter();
+  EXPECT_FALSE(app.Game().Game().IsEnded());
+  EXPECT_EQ(game.journal, (Fixtures::Journal{"open red key puzzle"}));
 }
 
 }  // namespace

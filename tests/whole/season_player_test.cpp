@@ -2,25 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "data/design_database.h"
-#include "data/storage_design_data_sources.h"
-#include "platform/storage/storage_folders.h"
+#include "whole/shipped_season_data.h"
 
 namespace Tollvane {
 namespace {
 
 constexpr int kSeasonDays = 24;  // the shipped season's length
-
-const TollvaneDesignDatabase& ShippedSeason() {
-  static const StorageFolders folders =
-      StorageFoldersAt(std::filesystem::path(TOLLVANE_SOURCE_DIR) / "assets", std::filesystem::temp_directory_path());
-  static const StorageDesignDataSources sources(RealFileSystem(), folders);
-  static const TollvaneDesignDatabase database = TollvaneDesignDatabase::LoadDefault(sources);
-  return database;
-}
 
 TEST(SeasonPlayer, EveryPolicyPlaysEachSeedToAnEndingWithinTheSeason) {
   for (const char* name : {"careful", "red-key", "random", "idle"}) {

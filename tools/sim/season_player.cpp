@@ -24,7 +24,7 @@ namespace Tollvane {
 namespace {
 
 constexpr std::size_t kShownChoices = 4;  // the judgement window shows four choices at most
-constexpr int kStepLimit = 5000;          // far more operations than any season takes
+constexpr int kStepLimit = 50000;         // far more operations than any season takes
 constexpr float kCarefulIntakeFoodDays = 4;
 constexpr float kCarefulFoodAlarmDays = 3;
 constexpr int kCarefulWallDay = 10;
