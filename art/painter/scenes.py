@@ -6,193 +6,171 @@ those stay quiet: open sky above, mist and bare earth below.
 
 import numpy as np
 
-from . import brush
+from . import brush, terrain, works
 from . import scroll as sc
-from .brush import smoothstep, uniform
-from .scroll import BLUE, EARTH, INK, OCHRE, Scroll
+from .brush import uniform
+from .scroll import INK, OCHRE, Scroll
 
 
-def distant_hills(s, horizon=520, ink=1.0):
-    """Two ranges far off and a nearer one, all fading into mist at their feet."""
-    sc.far_range(s, [(160, horizon - 170, 190), (420, horizon - 210, 140), (760, horizon - 150, 170),
-                     (1150, horizon - 230, 180), (1650, horizon - 260, 160)], horizon - 40, 0.2 * ink, 80)
-    sc.far_range(s, [(-20, horizon - 120, 180), (600, horizon - 90, 150), (980, horizon - 170, 130),
-                     (1450, horizon - 130, 150), (1900, horizon - 180, 120)], horizon + 40, 0.36 * ink, 110)
+def depth(s, horizon, peaks=(), light=(1450, 330), ink=1.0, sun=None):
+    """Sky, three ranges each paler than the one before it, mist between them, and the nearer crags.
+
+    `peaks` are the crags (x, top, half width, foot); keep them off the middle of the sky where words go.
+    """
+    gx, gy = light
+    sc.sky(s, horizon, 0.22, glow=(gx, gy, 620, 190, 0.22))
+    if sun:
+        sc.sun(s, *sun)
+    sc.far_range(s, [(120, horizon - 190, 210), (520, horizon - 150, 170), (1380, horizon - 200, 200),
+                     (1820, horizon - 240, 170)], horizon - 20, 0.17 * ink, 80)
+    s.mist(horizon - 10, 40, 0.6)
+    sc.far_range(s, [(-40, horizon - 110, 190), (360, horizon - 80, 150), (1250, horizon - 100, 170),
+                     (1640, horizon - 150, 160), (2000, horizon - 90, 130)], horizon + 60, 0.3 * ink, 110)
+    s.mist(horizon + 60, 45, 0.7)
+    for x, top, width, foot in peaks:
+        sc.peak(s, x, top, width, foot, ink=0.68 * ink, fall=foot - top - 40, tint=0.14)
+    if peaks:
+        sc.grove(s, [(x + uniform(-0.5, 0.5) * w, top + (foot - top) * 0.45, 4, w * 0.4, 34) for x, top, w, foot in peaks], 0.7 * ink)
+        s.mist(max(f for *_, f in peaks) - 40, 50, 0.75)
+
+
+def quiet_foot(s, y, ink=0.45):
+    """The lowest third, where the opening writes: a low bank of earth going pale into the valley mist."""
+    terrain.valley_mist(s, y - 20, 50, 0.7)
+    terrain.slope(s, [(-60, y + 70), (420, y + 10), (900, y + 60), (1380, y + 4), (1980, y + 64)], s.H + 40, ink,
+                  fall=200, strokes=0.5, moss=0.4)
+    terrain.valley_mist(s, y + 160, 110, 0.75)
 
 
 def wall():
-    """The wall: a run of rammed earth under palings, and its unfinished end where the pounders work."""
+    """Building the wall: the finished run comes at us along the ridge; at its open end, up the slope, the
+    pounders stand in the boards while carriers bring earth from the heap."""
     s = Scroll(SCALE)
-    sc.sky(s, 460, 0.2, glow=(1500, 330, 520, 170, 0.22))
-    sc.sun(s, 1580, 190, 48)
-    distant_hills(s, 560)
-    sc.peak(s, 1760, 300, 170, 700, ink=0.7, fall=240, tint=0.14)
-    sc.peak(s, 1500, 380, 120, 700, ink=0.6, fall=200, tint=0.12)
-    s.mist(640, 45, 0.7)
-    sc.grove(s, [(1360, 660, 8, 70, 70), (1640, 665, 8, 70, 80)], 0.9)
-    sc.ground(s, [(-50, 720), (500, 700), (1000, 690), (1500, 680), (1980, 690)], 0.8)
-    # The finished wall, receding to the right, then the stretch still inside its boards.
-    sc.earth_wall(s, -60, 940, 1180, 700, 300, 40)
-    cracks = s.mask()
-    for x in (160, 420, 700, 960):
-        y = 940 - (x + 60) / 1240 * 240
-        cracks.stroke([(x, y - 10), (x + uniform(-10, 10), y - 90), (x + uniform(-20, 20), y - 170)], 2.0, 0.8, jitter=0.6)
-    for x in np.arange(40, 1160, 140):
-        y = 940 - (x + 60) / 1240 * 240 - 150
-        cracks.ellipse(x, y, 9, 7)
-    s.add(cracks.alpha * 1.1)
-    s.add(s.soften(s.mask().polygon([(-60, 930), (1180, 690), (1180, 745), (-60, 1000)]).alpha, 14) * 0.3 * (1 + 0.3 * s.blot))
-    sc.palisade(s, -60, 642, 1180, 402, 150, spacing=30)
-    sc.earth_wall(s, 1180, 700, 1560, 660, 170, 34, ink=0.9)
-    boards = s.mask()
-    for dy in (0, 40, 80, 120):
-        boards.stroke([(1190, 530 + dy), (1550, 490 + dy)], 7, 0.9, tip=0.8)
-    for x, y in ((1200, 700), (1370, 680), (1550, 660)):
-        boards.stroke([(x, y + 6), (x, y - 230)], 6, 0.9, tip=0.9)
-    s.add(boards.alpha * 1.4)
-    for x, y, pose, facing in ((1250, 528, "ram", 1), (1360, 516, "ram", -1), (1470, 504, "ram", 1)):
-        sc.figure(s, x, y, 118, pose, facing, cloth=0.4)
-    sc.figure(s, 1640, 760, 140, "carry", -1, cloth=0.4)
-    sc.figure(s, 1790, 790, 150, "carry", -1, cloth=0.3)
-    sc.figure(s, 520, 520, 110, "spear", 1, cloth=0.3)
-    ramp = s.mask().polygon([(1560, 660), (1700, 760), (1760, 780), (1580, 700)]).alpha
-    s.add(ramp * 0.35, OCHRE)
-    sc.bank(s, 930, 0.8, -0.04)
-    sc.corner_rocks(s, 1, 760, 680)
-    sc.pine(s, 1850, 880, 560, lean=-0.22)
-    sc.grass(s, 0, 1920, 820, 1060, 200, 0.6)
-    s.mist(990, 70, 0.6, to_x=1400)
-    return s.finish()
+    depth(s, 500, [(1280, 250, 150, 620), (1760, 200, 190, 640)], light=(1480, 320), sun=(1610, 170, 40))
+    terrain.slope(s, [(-60, 700), (400, 640), (900, 580), (1200, 556), (1500, 566), (1750, 600), (1980, 640)], 1000, 0.9,
+                  fall=360, green=0.15)
+    works.wall_run(s, -60, 780, 380, 1000, 582, 140, pieces=10)
+    works.ramming_boards(s, 1000, 582, 1330, 566, 64)
+    for x, facing in ((1040, 1), (1120, -1), (1200, 1), (1280, -1)):
+        sc.figure(s, x, 520 - (x - 1000) * 0.05, 92, "ram", facing, cloth=0.45)
+    ramp = s.mask().stroke([(1480, 700), (1410, 620), (1340, 524)], 20, tip=0.9).alpha
+    s.hide(s.warp(ramp, 0.4))
+    s.add(s.warp(ramp, 0.4) * 0.6, OCHRE)
+    rungs = s.mask()
+    for t in np.linspace(0.1, 0.9, 7):
+        q = np.array([1480, 700]) + (np.array([1340, 524]) - [1480, 700]) * t
+        rungs.stroke([q + [-11, 5], q + [11, -5]], 2.6)
+    s.add(rungs.alpha * 1.3)
+    works.earth_heap(s, 1700, 720, 260, 80)
+    sc.figure(s, 1430, 650, 96, "carry", -1, cloth=0.4)
+    sc.figure(s, 1580, 716, 108, "carry", -1, cloth=0.35)
+    sc.figure(s, 1720, 694, 110, "hoe", -1, cloth=0.4)
+    sc.figure(s, 1800, 720, 112, "hoe", 1, cloth=0.35)
+    works.paling_stack(s, 1160, 700, 9, 130)
+    quiet_foot(s, 800)
+    return s.finish(vignette=0.24)
 
 
 def gate():
-    """The gate: a timber gate between two watch platforms, and people climbing the path towards it."""
+    """The gate in the saddle between two crags: its towers manned, a file of newcomers climbing to it."""
     s = Scroll(SCALE)
-    sc.sky(s, 470, 0.2, glow=(380, 330, 520, 160, 0.2))
-    sc.sun(s, 560, 170, 44)
-    distant_hills(s, 540)
-    sc.peak(s, 140, 300, 170, 660, ink=0.75, fall=230, tint=0.14)
-    sc.peak(s, 1780, 280, 160, 660, ink=0.7, fall=230, tint=0.14)
-    s.mist(620, 45, 0.7)
-    sc.ground(s, [(-50, 760), (500, 740), (1000, 745), (1500, 750), (1980, 740)], 0.8)
-    sc.palisade(s, -40, 755, 700, 745, 300, spacing=30)
-    sc.palisade(s, 1220, 745, 1960, 755, 300, spacing=30)
-    for x in (700, 1220):
-        tower(s, x, 760, 430, 130)
-    leaves = s.mask()
-    leaves.polygon([(735, 752), (735, 400), (930, 400), (930, 752)])
-    leaves.polygon([(1040, 752), (1055, 400), (1185, 410), (1182, 752)])
-    a = s.warp(leaves.alpha, 0.4)
-    s.hide(a)
-    s.add(a * (0.4 + 0.12 * s.streak), OCHRE)
-    s.add(a * (0.3 + 0.2 * smoothstep(-0.5, 1.5, s.streak)))
-    planks = s.mask()
-    for x in np.arange(760, 930, 34):
-        planks.stroke([(x, 750), (x + 1, 402)], 2.2, 0.8, tip=0.8)
-    for x in np.arange(1080, 1185, 34):
-        planks.stroke([(x, 750), (x + 1, 408)], 2.2, 0.8, tip=0.8)
-    for y in (470, 660):
-        planks.stroke([(735, y), (930, y)], 8, 0.9, tip=0.8)
-        planks.stroke([(1050, y), (1184, y + 4)], 8, 0.9, tip=0.8)
-    planks.stroke([(660, 392), (960, 384), (1260, 392)], 22, 1, tip=0.7)
-    s.add(planks.alpha * 1.4)
-    dark = s.mask().polygon([(930, 752), (930, 400), (1050, 400), (1040, 752)]).alpha
-    s.add(dark * 1.2)
-    sc.figure(s, 985, 760, 150, "stand", -1, cloth=0.3)
-    sc.figure(s, 700, 320, 100, "spear", 1)
-    sc.figure(s, 1220, 320, 100, "point", -1)
-    path = s.mask().stroke([(990, 760), (940, 840), (1100, 930), (960, 1020), (860, 1120)], 200, peak=0.9, tip=0.5).alpha
-    s.add(s.warp(path, 1.2) * 0.3 * (1 + 0.35 * s.dry).clip(0), OCHRE)
-    for x, y, h, facing in ((1060, 850, 150, -1), (1130, 930, 170, -1), (1000, 1000, 190, 1)):
-        sc.figure(s, x, y, h, "walk", facing, cloth=0.35)
-    sc.bank(s, 960, 0.8, 0.0, 80)
-    sc.corner_rocks(s, -1, 740, 640)
-    sc.corner_rocks(s, 1, 800, 560)
-    sc.pine(s, 160, 800, 560, lean=0.2)
-    sc.grass(s, 0, 1920, 780, 1060, 220, 0.6)
-    s.mist(1000, 60, 0.55, from_x=500, to_x=1500)
-    return s.finish()
-
-
-def tower(s, x, y, height=270, width=90):
-    """A watch platform on four legs with a little thatch over it."""
-    m = s.mask()
-    for side in (-1, 1):
-        m.stroke([(x + side * width * 0.5, y), (x + side * width * 0.38, y - height)], 7, tip=0.8)
-    for k in range(3):
-        y0 = y - height * k / 3
-        y1 = y - height * (k + 1) / 3
-        m.stroke([(x - width * 0.5 + 5 * k, y0), (x + width * 0.38, y1)], 3, tip=0.8)
-        m.stroke([(x + width * 0.5 - 5 * k, y0), (x - width * 0.38, y1)], 3, tip=0.8)
-    m.stroke([(x - width * 0.62, y - height), (x + width * 0.62, y - height)], 9, tip=0.8)
-    a = s.warp(m.alpha, 0.4)
-    s.hide(a)
-    s.add(a * 1.5)
-    sc.palisade(s, x - width * 0.6, y - height, x + width * 0.6, y - height, 40, spacing=11)
-    sc.hut(s, x, y - height - 46, width * 1.1, 10, door=False)
+    depth(s, 500, [(260, 200, 210, 600), (1660, 180, 220, 600)], light=(420, 330), sun=(520, 190, 40))
+    terrain.slope(s, [(-60, 470), (250, 500), (600, 548), (960, 566), (1320, 548), (1680, 500), (1980, 470)], 960, 0.9,
+                  fall=330, green=0.12)
+    works.wall_run(s, 200, 520, 120, 880, 566, 150, pieces=6)
+    works.wall_run(s, 1040, 566, 150, 1740, 510, 116, pieces=6)
+    for x in (866, 1054):
+        works.tower(s, x, 570, 200, 78)
+    works.gate_leaves(s, 960, 568, 150, 150)
+    sc.figure(s, 930, 574, 80, "spear", 1, cloth=0.3)
+    sc.figure(s, 866, 356, 54, "point", -1, cloth=0.3)
+    sc.figure(s, 1054, 356, 54, "spear", 1, cloth=0.3)
+    flag = s.mask().stroke([(1054, 300), (1032, 296), (1012, 304), (990, 298)], 14, peak=0.02).alpha
+    s.add(s.mask().stroke([(1054, 350), (1054, 292)], 2.4, tip=0.8).alpha * 1.6)
+    s.hide(flag)
+    s.add(flag * 1.2, sc.RED)
+    terrain.path(s, [(960, 572), (1010, 620), (930, 670), (1040, 720), (960, 800), (820, 900), (700, 1090)], 150, 0.6,
+                 fade_below=800)
+    for x, y, h, pose, facing in ((1004, 630, 74, "walk", -1), (950, 672, 84, "walk", -1), (985, 700, 58, "walk", -1),
+                                  (1050, 730, 96, "carry", -1), (1130, 716, 92, "stand", -1)):
+        sc.figure(s, x, y, h, pose, facing, cloth=0.35)
+    quiet_foot(s, 790)
+    sc.corner_rocks(s, 1, 830, 420, 1.2)
+    return s.finish(vignette=0.24)
 
 
 def council():
-    """The council ground: an open shed of thatch, people round the one pot, smoke going up."""
+    """The council: everyone sits on the ground before the hall's open front, round the one pot, and one
+    stands to speak."""
     s = Scroll(SCALE)
-    sc.sky(s, 500, 0.18, glow=(960, 420, 700, 180, 0.16))
-    distant_hills(s, 520, 0.9)
-    s.mist(520, 40, 0.6)
-    sc.peak(s, 420, 300, 190, 660, ink=0.75, fall=240, tint=0.14)
-    sc.peak(s, 1500, 260, 220, 660, ink=0.8, fall=260, tint=0.14)
-    s.mist(640, 40, 0.6)
-    sc.ground(s, [(-50, 660), (700, 640), (1300, 645), (1980, 660)], 0.75)
-    sc.palisade(s, -40, 662, 1960, 652, 170, ink=0.8, spacing=24)
-    sc.hut(s, 150, 760, 360, 150)
-    sc.hut(s, 1790, 760, 380, 160, smoke=True)
-    shed(s, 960, 800, 1040, 300)
-    sc.cooking_pot(s, 960, 820, 70)
-    for x, y, facing in ((620, 830, 1), (740, 850, 1), (1180, 850, -1), (1300, 830, -1), (850, 860, 1)):
-        sc.figure(s, x, y, 140, "sit", facing, cloth=0.35)
-    sc.figure(s, 1080, 860, 170, "point", -1, cloth=0.35)
-    sc.figure(s, 480, 860, 172, "stand", 1, cloth=0.3)
-    sc.bank(s, 950, 0.8, 0.02)
-    sc.corner_rocks(s, -1, 840, 520, 1.7)
-    sc.corner_rocks(s, 1, 860, 540, 1.7)
-    sc.pine(s, 1800, 900, 480, lean=-0.2)
-    sc.grass(s, 0, 1920, 860, 1060, 200, 0.55)
-    s.mist(1010, 60, 0.6, from_x=400, to_x=1500)
-    return s.finish()
-
-
-def shed(s, x, y, w, h):
-    """An open-sided shed: four posts and a long thatched roof."""
-    m = s.mask()
-    for dx in (-0.46, -0.16, 0.16, 0.46):
-        m.stroke([(x + dx * w, y + 10), (x + dx * w, y - h)], 8, tip=0.8)
-    a = s.warp(m.alpha, 0.4)
-    s.hide(a)
-    s.add(a * 1.3)
-    sc.hut(s, x, y - h + 40, w * 1.05, 50, door=False, roof=min(170, w * 0.2))
+    depth(s, 460, [(200, 200, 200, 540), (1740, 190, 200, 540)], light=(960, 340), ink=0.9)
+    terrain.slope(s, [(-60, 560), (400, 526), (960, 516), (1500, 530), (1980, 570)], 1000, 0.75, fall=400, strokes=0.9)
+    works.wall_run(s, -60, 620, 200, 560, 540, 110, pieces=5)
+    works.wall_run(s, 1360, 540, 110, 1980, 630, 210, pieces=5)
+    sc.palisade(s, 560, 520, 1360, 520, 60, ink=0.7, spacing=11)
+    sc.hut(s, 240, 700, 300, 120, ink=0.95)
+    sc.hut(s, 1720, 700, 280, 110, ink=0.95, smoke=True)
+    sc.bare_tree(s, 1400, 690, 460, lean=-0.08, ink=1.3, leaves=0.6)
+    works.hall(s, 880, 640, 640, 170)
+    ground = s.mask().ellipse(960, 718, 460, 50).alpha
+    s.add(s.warp(ground, 3) * 0.28 * (1 + 0.4 * s.dry).clip(0), OCHRE)
+    sc.cooking_pot(s, 960, 716, 32)
+    seats = [(660, 712, 1), (740, 694, 1), (840, 686, 1), (1080, 686, -1), (1180, 694, -1), (1260, 712, -1),
+             (790, 736, 1), (1130, 736, -1)]
+    for x, y, facing in seats:
+        sc.figure(s, x, y, 78, "sit", facing, cloth=0.45)
+    sc.figure(s, 1010, 750, 104, "point", -1, cloth=0.45)
+    sc.figure(s, 560, 722, 100, "stand", 1, cloth=0.4)
+    quiet_foot(s, 810)
+    return s.finish(vignette=0.24)
 
 
 def hunting():
-    """The hunting ground: a fir slope below the crags, a hunter drawing on a deer at the wood's edge."""
+    """The hunting ground: a fir slope under the crags, two hunters bringing home a deer slung on a pole,
+    a third drawing on another at the edge of the wood."""
     s = Scroll(SCALE)
-    sc.sky(s, 420, 0.22, glow=(1400, 260, 500, 150, 0.2))
-    sc.far_range(s, [(200, 230, 200), (700, 180, 170), (1300, 140, 190), (1800, 220, 160)], 440, 0.3, 100)
-    sc.peak(s, 1450, 110, 200, 580, ink=0.8, fall=260, tint=0.14)
-    sc.peak(s, 1120, 230, 140, 600, ink=0.65, fall=200, tint=0.12)
-    sc.peak(s, 360, 190, 170, 600, ink=0.7, fall=220, tint=0.12)
-    s.mist(580, 50, 0.75)
-    sc.grove(s, [(x, 640 + uniform(-10, 10), 6, 60, 80) for x in range(60, 1900, 120)], 1.0)
-    s.mist(670, 30, 0.5)
-    sc.ground(s, [(-50, 780), (500, 740), (1000, 730), (1500, 700), (1980, 690)], 0.8)
-    sc.grove(s, [(1650, 740, 5, 60, 260), (1850, 760, 4, 40, 300)], 1.4)
-    deer(s, 1320, 800, 130, -1)
-    sc.figure(s, 700, 880, 170, "bow", 1, cloth=0.35)
-    sc.figure(s, 540, 900, 160, "spear", 1, cloth=0.3)
-    sc.bank(s, 960, 0.85, 0.05)
-    sc.corner_rocks(s, -1, 760, 640)
-    sc.pine(s, 150, 820, 640, lean=0.3)
-    sc.grass(s, 0, 1920, 760, 1060, 320, 0.65)
-    s.mist(1010, 60, 0.5, from_x=500)
-    return s.finish()
+    sc.sky(s, 420, 0.24, glow=(1400, 260, 500, 150, 0.2))
+    sc.far_range(s, [(200, 230, 200), (700, 180, 170), (1300, 140, 190), (1800, 220, 160)], 440, 0.26, 100)
+    s.mist(440, 40, 0.6)
+    sc.peak(s, 1450, 90, 220, 620, ink=0.85, fall=300, tint=0.14)
+    sc.peak(s, 1080, 210, 150, 620, ink=0.7, fall=240, tint=0.12)
+    sc.peak(s, 330, 170, 190, 600, ink=0.75, fall=260, tint=0.12)
+    s.mist(600, 50, 0.75)
+    sc.grove(s, [(x, 560 + uniform(-30, 30), 7, 70, 70) for x in range(40, 1900, 110)], 1.0)
+    terrain.valley_mist(s, 640, 40, 0.7)
+    terrain.slope(s, [(-60, 700), (400, 672), (800, 690), (1200, 656), (1600, 640), (1980, 610)], 1100, 0.85, fall=420,
+                  green=0.25)
+    sc.grove(s, [(1500, 650, 6, 100, 150), (1760, 640, 6, 90, 190)], 1.3)
+    terrain.slope(s, [(820, 760), (1000, 720), (1160, 712), (1300, 736)], 900, 0.9, fall=150, strokes=1.3)
+    deer(s, 1080, 722, 96, -1)
+    sc.figure(s, 640, 780, 110, "bow", 1, cloth=0.35)
+    terrain.slope(s, [(-60, 860), (240, 820), (520, 808), (760, 830), (1100, 880), (1980, 900)], 1200, 1.1, fall=300,
+                  green=0.2, strokes=1.4)
+    carry_game(s, 1320, 920, 140)
+    sc.corner_rocks(s, -1, 880, 460, 1.6)
+    sc.pine(s, 1800, 1060, 760, lean=-0.2)
+    sc.grass(s, 0, 1920, 860, 1070, 260, 0.65)
+    return s.finish(vignette=0.3)
+
+
+def carry_game(s, x, y, h):
+    """Two hunters walking home, a deer hung by its feet from the pole on their shoulders."""
+    front, back = np.array([x + h * 0.55, y]), np.array([x - h * 0.55, y + h * 0.04])
+    sc.figure(s, back[0], back[1], h, "shoulder", 1, cloth=0.4)
+    sc.figure(s, front[0], front[1], h * 0.98, "shoulder", 1, cloth=0.35)
+    a, b = back + [h * 0.06, -h * 0.78], front + [-h * 0.06, -h * 0.77]
+    pole = s.mask().stroke([a - [h * 0.1, 0], b + [h * 0.12, 0]], h * 0.03, tip=0.9).alpha
+    s.add(pole * 1.5)
+    mid = (a + b) / 2
+    m = s.mask()
+    m.ellipse(mid[0], mid[1] + h * 0.27, h * 0.3, h * 0.13, 1, 0.05)
+    for dx in (-0.12, -0.04, 0.05, 0.13):
+        m.stroke([mid + [dx * h, h * 0.2], mid + [dx * h * 0.5, h * 0.05], mid + [dx * h * 0.3, 0]], h * 0.025, tip=0.6)
+    m.stroke([mid + [h * 0.26, h * 0.28], mid + [h * 0.36, h * 0.44], mid + [h * 0.33, h * 0.56]], h * 0.06, tip=0.5)
+    deer_ = s.warp(m.alpha, 0.3)
+    s.hide(deer_)
+    s.add(deer_ * 0.6, OCHRE)
+    s.add(deer_ * 0.5 + np.clip(deer_ - s.soften(deer_, 1.5), 0, 1) * 1.4)
 
 
 def deer(s, x, y, h, facing=1):
@@ -222,119 +200,70 @@ def deer(s, x, y, h, facing=1):
 
 
 def field():
-    """The fields: narrow terraces of millet stepped down a slope, people hoeing between the rows."""
+    """The fields: terraces stepped round the hill below the stockade, millet in rows along them, people
+    hoeing and a woman bringing water."""
     s = Scroll(SCALE)
-    sc.sky(s, 430, 0.2, glow=(600, 300, 600, 170, 0.2))
-    sc.sun(s, 520, 200, 46)
-    distant_hills(s, 500)
-    sc.peak(s, 1720, 200, 210, 600, ink=0.75, fall=230, tint=0.14)
+    depth(s, 460, [(1700, 170, 200, 540)], light=(560, 300), sun=(480, 190, 42))
+    stockade_on_ridge(s, 360, 430, 0.36, 0.75)
     s.mist(560, 40, 0.7)
-    for k, top in enumerate((600, 690, 800, 930)):
-        terrace(s, top, 1.0, k)
-    sc.hut(s, 1540, 640, 200, 80, smoke=True)
-    for x, y, h, facing in ((520, 710, 100, 1), (760, 712, 104, 1), (1100, 830, 130, -1), (420, 960, 170, 1),
-                            (900, 965, 176, -1)):
-        sc.figure(s, x, y, h, "hoe", facing, cloth=0.35)
-    sc.figure(s, 1350, 835, 130, "carry", -1, cloth=0.35)
-    sc.bare_tree(s, 1760, 1040, 620, lean=-0.1, leaves=0.5)
-    return s.finish()
-
-
-def terrace(s, top, ink, index):
-    """One terrace: a low earth bank, then rows of millet heads nodding."""
-    sc.ground(s, [(-50, top + 30 * np.sin(index)), (600, top - 14), (1300, top + 12), (1980, top - 20)], 0.6 * ink,
-              strokes=0.35)
-    riser = s.mask().polygon([(-60, top - 6), (s.W + 60, top - 6), (s.W + 60, top + 16), (-60, top + 16)]).alpha
-    s.add(s.warp(riser, 3) * (0.25 + 0.2 * s.dry).clip(0) * ink, EARTH * 0.7 + INK * 0.3)
-    m = s.mask()
-    for row in range(3):
-        y = top + 30 + row * (18 + index * 8)
-        for x in np.arange(-20, 1940, 17 + index * 4):
-            h = uniform(14, 26) * (1 + index * 0.45)
-            q = np.array([x + uniform(-4, 4), y + uniform(-3, 3)])
-            m.stroke([q, q + [uniform(-2, 2), -h]], 1.3, 0.7)
-            m.stroke([q + [0, -h], q + [5 + index, -h + 4 + index], q + [8 + index, -h + 10 + index * 2]], 3.2 + index,
-                     0.8, peak=0.5)
-    s.add(m.alpha * 0.9 * ink, sc.GREEN * 0.5 + OCHRE * 0.8)
+    edges = terrain.terraces(s, 960, 640, 900, 6, reach=1050)
+    sc.hut(s, 1560, 640, 150, 58, ink=0.85)
+    places = [(1, 0.36, 72, "hoe", 1), (1, 0.6, 70, "hoe", -1), (2, 0.27, 86, "hoe", 1), (3, 0.56, 108, "hoe", -1),
+              (3, 0.68, 106, "carry", -1), (4, 0.36, 128, "hoe", 1), (2, 0.74, 88, "stand", -1)]
+    for row, t, h, pose, facing in places:
+        edge = edges[row]
+        x = edge[0, 0] + (edge[-1, 0] - edge[0, 0]) * t
+        y = np.interp(x, edge[:, 0], edge[:, 1]) + h * 0.9
+        sc.figure(s, x, y, h, pose, facing, cloth=0.4)
+    sc.willow(s, 1760, 1080, 560)
+    sc.grass(s, 0, 1920, 1000, 1075, 160, 0.6)
+    return s.finish(vignette=0.26)
 
 
 def workshop():
-    """The workyard: a lean-to of thatch, logs on trestles, sawing and splitting, a frame going up."""
+    """The workyard under the crag: the hearth under its lean-to, two men sawing, one splitting, one weaving
+    baskets, and the frame of a storehouse going up."""
     s = Scroll(SCALE)
-    sc.sky(s, 460, 0.2, glow=(1500, 320, 500, 150, 0.18))
-    distant_hills(s, 520, 0.9)
-    s.mist(540, 40, 0.7)
-    sc.peak(s, 760, 330, 150, 680, ink=0.7, fall=240, tint=0.14, texture=1.6)
-    sc.peak(s, 1000, 250, 170, 680, ink=0.8, fall=260, tint=0.14, texture=1.6)
-    sc.peak(s, 1750, 330, 160, 680, ink=0.7, fall=240, tint=0.14)
-    s.mist(660, 40, 0.6)
-    sc.ground(s, [(-50, 680), (800, 660), (1400, 670), (1980, 660)], 0.8)
-    sc.palisade(s, -40, 682, 1960, 672, 170, ink=0.8, spacing=24)
-    shed(s, 380, 820, 720, 300)
-    frame(s, 1420, 820, 480, 320)
-    log_pile(s, 60, 1010, 640)
-    trestle(s, 900, 930, 340)
-    sc.figure(s, 790, 940, 160, "saw", 1, cloth=0.35)
-    sc.figure(s, 1020, 940, 156, "saw", -1, cloth=0.35)
-    sc.figure(s, 1200, 960, 166, "chop", 1, cloth=0.35)
-    sc.figure(s, 1640, 860, 140, "carry", -1, cloth=0.35)
-    sc.figure(s, 1420, 480, 110, "ram", 1, cloth=0.3)
-    sc.bank(s, 1040, 0.8, -0.02, 80)
-    sc.corner_rocks(s, 1, 820, 520, 1.7)
-    sc.grass(s, 0, 1920, 860, 1060, 160, 0.55)
-    return s.finish()
+    depth(s, 450, [(700, 190, 170, 580), (1150, 140, 200, 580), (1760, 240, 160, 580)], light=(1500, 320))
+    terrain.slope(s, [(-60, 600), (500, 566), (1000, 560), (1500, 548), (1980, 560)], 1100, 0.8, fall=520, strokes=1.4)
+    works.wall_run(s, 900, 560, 110, 1980, 600, 190, pieces=6)
+    works.timber_frame(s, 1560, 760, 320, 210)
+    sc.figure(s, 1560, 548, 70, "ram", 1, cloth=0.3)
+    works.shed(s, 330, 800, 760, 320)
+    works.forge(s, 200, 790, 64)
+    sc.figure(s, 330, 800, 124, "stand", -1, cloth=0.4)
+    works.paling_stack(s, 540, 800, 10, 170)
+    works.log_pile(s, 1330, 900, 320, 26)
+    works.trestle(s, 930, 880, 380, 30)
+    sc.figure(s, 790, 900, 150, "saw", 1, cloth=0.4)
+    sc.figure(s, 1070, 900, 146, "saw", -1, cloth=0.35)
+    saw = s.mask().stroke([(800, 762), (1060, 762)], 4, tip=1).alpha
+    s.add(saw * 1.4)
+    block = s.mask().ellipse(1600, 980, 44, 16).alpha
+    s.add(block * 0.9, OCHRE)
+    works.timber(s, 1570, 958, 1610, 958, 26)
+    sc.figure(s, 1700, 1000, 160, "chop", -1, cloth=0.4)
+    sc.figure(s, 560, 1000, 120, "sit", 1, cloth=0.45)
+    basket(s, 650, 1004, 38)
+    basket(s, 480, 1010, 30)
+    chips = s.mask()
+    for _ in range(50):
+        chips.ellipse(uniform(1500, 1760), uniform(980, 1040), uniform(2, 6), uniform(1, 2.5), 0.8, uniform(-1, 1))
+    s.add(chips.alpha * 0.7, OCHRE)
+    return s.finish(vignette=0.28)
 
 
-def log_pile(s, x, y, length):
-    """Felled trunks stacked three, two, one, their cut ends towards us."""
-    for row, count in enumerate((3, 2, 1)):
-        for k in range(count):
-            r = 22
-            ex = x + length + (k + row * 0.5) * r * 2.1
-            ey = y - row * r * 1.8 - k * 6
-            m = s.mask()
-            m.polygon([(x + row * 30, ey - r), (ex, ey - r), (ex, ey + r), (x + row * 30, ey + r)])
-            a = s.warp(m.alpha, 0.4)
-            s.hide(a)
-            s.add(a * (0.4 + 0.3 * smoothstep(ey - r, ey + r, s.Y)), OCHRE)
-            s.add(a * (0.2 + 0.25 * smoothstep(-0.5, 1.5, s.noise(120, 3, octaves=2))) + np.clip(a - s.soften(a, 1.5), 0, 1) * 1.5)
-            end = s.mask().ellipse(ex, ey, r * 0.55, r).alpha
-            rings = s.mask()
-            for rr in (0.3, 0.6, 0.9):
-                t = np.linspace(0, 2 * np.pi, 40)
-                rings.stroke(np.c_[ex + rr * r * 0.55 * np.cos(t), ey + rr * r * np.sin(t)], 1.2, 0.7, sampled=True, tip=1)
-            s.hide(end)
-            s.add(end * 0.3, OCHRE)
-            s.add(rings.alpha * 0.9 + np.clip(end - s.soften(end, 1.2), 0, 1) * 1.5)
-
-
-def trestle(s, x, y, w):
-    m = s.mask()
-    for side in (-1, 1):
-        cx = x + side * w * 0.4
-        m.stroke([(cx - 22, y), (cx + 14, y - 70)], 5, tip=0.8)
-        m.stroke([(cx + 22, y), (cx - 14, y - 70)], 5, tip=0.8)
-    m.stroke([(x - w * 0.55, y - 76), (x + w * 0.55, y - 80)], 26, tip=0.95, jitter=0.1)
-    a = s.warp(m.alpha, 0.3)
+def basket(s, x, y, r, ink=1.0):
+    """A round basket of split bamboo, its weave crossing."""
+    a = s.warp(s.mask().ellipse(x, y - r * 0.6, r, r * 0.7).alpha, 0.3)
     s.hide(a)
-    s.add(a * 0.4, OCHRE)
-    s.add(a * 0.9)
-
-
-def frame(s, x, y, w, h):
-    """The bare timbers of a storehouse going up."""
-    m = s.mask()
-    for dx in (-0.5, -0.17, 0.17, 0.5):
-        m.stroke([(x + dx * w, y), (x + dx * w, y - h)], 9, tip=0.85)
-    m.stroke([(x - w * 0.58, y - h), (x + w * 0.58, y - h)], 10, tip=0.85)
-    for side in (-1, 1):
-        m.stroke([(x + side * w * 0.6, y - h + 6), (x, y - h - 110)], 8, tip=0.85)
-    m.stroke([(x, y - h), (x, y - h - 110)], 6, tip=0.85)
-    m.stroke([(x - w * 0.5, y - h * 0.5), (x + w * 0.5, y - h * 0.5)], 6, tip=0.85)
-    a = s.warp(m.alpha, 0.4)
-    s.hide(a)
-    s.add(a * 0.45, OCHRE)
-    s.add(a * 1.2)
+    s.add(a * 0.5 * ink, OCHRE)
+    weave = s.mask()
+    for k in np.linspace(-0.8, 0.8, 7):
+        weave.stroke([(x + k * r, y - r * 1.2), (x + k * r * 0.8, y)], 1.2, 0.8)
+    for k in np.linspace(0.2, 1.1, 4):
+        weave.stroke([(x - r, y - r * k), (x + r, y - r * k)], 1.2, 0.7)
+    s.add(a * weave.alpha * 0.9 * ink + np.clip(a - s.soften(a, 1.2), 0, 1) * 1.3 * ink)
 
 
 def stockade_on_ridge(s, x, y, scale=1.0, ink=1.0, burning=False):
@@ -364,35 +293,41 @@ def stockade_on_ridge(s, x, y, scale=1.0, ink=1.0, burning=False):
 
 
 def backdrop():
-    """Behind the main page: mostly paper, the ranges faint, the stockade small on its crag at the left."""
+    """Behind the main page: the middle left as mist and paper for the panels, the stockade on its crag at the
+    left, far ranges stepping back behind it, a crag and a pine closing the right."""
     s = Scroll(SCALE)
-    sc.sky(s, 480, 0.16)
-    sc.far_range(s, [(200, 380, 200), (700, 340, 200), (1250, 300, 220), (1800, 360, 200)], 520, 0.15, 90)
+    sc.sky(s, 480, 0.16, glow=(1300, 360, 700, 200, 0.14))
+    sc.far_range(s, [(200, 380, 200), (700, 340, 200), (1250, 300, 220), (1800, 360, 200)], 520, 0.14, 90)
+    s.mist(520, 40, 0.6)
     sc.far_range(s, [(0, 470, 220), (500, 430, 180), (1100, 460, 200), (1700, 420, 200)], 600, 0.2, 110)
-    s.mist(600, 60, 0.7)
-    sc.peak(s, 90, 560, 130, 900, ink=0.6, fall=260, tint=0.1)
-    sc.peak(s, 640, 640, 110, 920, ink=0.55, fall=240, tint=0.1)
-    stockade_on_ridge(s, 330, 640, 0.7, 0.85)
-    s.mist(880, 90, 0.75)
-    sc.pine(s, 1840, 1060, 420, lean=-0.3, ink=0.7)
+    s.mist(600, 60, 0.75)
+    sc.peak(s, 110, 420, 150, 900, ink=0.65, fall=300, tint=0.12)
+    sc.peak(s, 640, 600, 120, 920, ink=0.55, fall=260, tint=0.1)
+    stockade_on_ridge(s, 340, 600, 0.7, 0.9)
+    sc.peak(s, 1800, 380, 170, 940, ink=0.7, fall=320, tint=0.12)
+    s.mist(860, 90, 0.8)
+    sc.corner_rocks(s, -1, 900, 520, 1.3)
+    sc.pine(s, 1820, 1060, 460, lean=-0.3, ink=0.8)
     sc.flock(s, [(1400, 240, 9), (1440, 220, 8), (1470, 250, 7), (1505, 215, 6)])
     return s.finish(vignette=0.2)
 
 
 def victory():
-    """After the last raid: a clear dawn, the sun up, the stockade's smoke rising straight."""
+    """After the last raid: a clear dawn, the sun up, the stockade's smoke rising straight; pale all over."""
     s = Scroll(SCALE)
-    sc.sky(s, 520, 0.1, glow=(1250, 420, 800, 260, 0.28))
+    sc.sky(s, 520, 0.08, glow=(1250, 420, 800, 260, 0.26))
     sc.sun(s, 1250, 320, 70, 0.55)
-    sc.far_range(s, [(200, 400, 200), (700, 360, 200), (1250, 380, 220), (1800, 340, 200)], 540, 0.12, 90)
-    sc.far_range(s, [(0, 480, 220), (600, 450, 180), (1100, 480, 200), (1700, 440, 200)], 620, 0.17, 110)
+    sc.far_range(s, [(200, 400, 200), (700, 360, 200), (1250, 380, 220), (1800, 340, 200)], 540, 0.1, 90)
+    s.mist(540, 40, 0.6)
+    sc.far_range(s, [(0, 480, 220), (600, 450, 180), (1100, 480, 200), (1700, 440, 200)], 620, 0.15, 110)
     s.mist(620, 60, 0.75)
-    sc.peak(s, 1650, 560, 150, 920, ink=0.5, fall=260, tint=0.12)
-    stockade_on_ridge(s, 560, 660, 0.9, 0.8)
-    sc.pine(s, 120, 1080, 460, lean=0.25, ink=0.75)
+    sc.peak(s, 1650, 540, 150, 920, ink=0.45, fall=280, tint=0.12)
+    sc.peak(s, 150, 560, 130, 920, ink=0.4, fall=260, tint=0.1)
+    stockade_on_ridge(s, 560, 660, 0.9, 0.75)
+    s.mist(930, 100, 0.8)
+    sc.pine(s, 120, 1080, 460, lean=0.25, ink=0.6)
     sc.flock(s, [(1380, 250, 10), (1420, 230, 9), (1460, 262, 8), (1500, 222, 7), (1530, 245, 6)])
-    s.mist(930, 100, 0.75)
-    return s.finish(warmth=1.0, vignette=0.14)
+    return s.finish(warmth=1.0, vignette=0.1)
 
 
 def fall():

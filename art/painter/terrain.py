@@ -1,0 +1,128 @@
+"""Earth as the work scenes need it: soft slopes, stepped terraces, worn paths and the mist that lies in hollows.
+
+Rock is `scroll.crag`; these are the gentler forms that people have walked and dug, washed in warm earth and
+dragged over with a dry brush along the lie of the land, so that a level reads as level and a slope as a slope.
+"""
+
+import numpy as np
+
+from . import brush
+from .brush import smoothstep, spline, uniform
+from . import scroll as sc
+from .scroll import EARTH, GREEN, INK, OCHRE
+
+
+def _edge_height(s, edge):
+    """The outline's height under every pixel's column."""
+    columns = np.clip(s.X, -200, s.W + 200)
+    order = np.argsort(edge[:, 0])
+    return np.interp(columns, edge[order, 0], edge[order, 1])
+
+
+def slope(s, outline, base, ink=0.8, colour=EARTH, fall=220.0, strokes=1.0, moss=1.0, green=0.0):
+    """A mound of earth and rock from its top edge down to `base`, where it fades into mist.
+
+    It is brushed as rock is, with a dry brush dragged down from the edge and moss dots along it, but softer
+    and under a warm wash of earth, with grass greening its hollows.
+    """
+    edge = sc.crag(s, outline, base, ink=ink * 0.75, fall=fall, dots=moss * 1.2, tint=0.1, texture=strokes * 1.2)
+    body = s.mask().polygon(np.r_[edge, [[edge[-1, 0] + 8, base + 110], [edge[0, 0] - 8, base + 110]]]).alpha
+    fade = smoothstep(base, base - fall, s.Y + s.fog * 20)
+    depth = np.clip(s.Y - _edge_height(s, edge), 0, None)
+    s.add(body * fade * ink * (0.16 + 0.18 * np.exp(-depth / 60)) * (1 + 0.35 * s.blot).clip(0), colour)
+    if green:
+        s.add(body * fade * ink * green * smoothstep(-0.4, 1.4, s.blot), GREEN * 0.6)
+    return edge
+
+
+def terraces(s, cx, top, bottom, rows, reach=1500.0, ink=0.8, crop=1.0):
+    """Fields stepped round the front of a hill: each level edge an arc bowing towards the viewer.
+
+    Returns the edges, nearest last, so that figures can be stood on them.
+    """
+    edges = []
+    levels = top + (bottom - top) * (np.linspace(0, 1, rows + 1) ** 1.35)
+    for k in range(rows):
+        near = k / max(1, rows - 1)
+        bow = -170 + 400 * near  # the hill's crown bulges up; the lower levels wrap round towards us
+        x = np.linspace(cx - reach, cx + reach, 60)
+        y = levels[k] + bow * (1 - ((x - cx) / reach) ** 2) + brush.wobble(60, 8, 2) * 4
+        edges.append(np.c_[x, y])
+    for k, edge in enumerate(edges):
+        near = k / max(1, rows - 1)
+        lower = edges[k + 1] if k + 1 < rows else edge + [0, 260]
+        field = s.warp(s.mask().polygon(np.r_[edge, lower[::-1]]).alpha, 1.2)
+        s.hide(field * 0.92)
+        depth = np.clip(s.Y - _edge_height(s, spline(edge, 4)), 0, None)
+        s.add(field * ink * (0.18 + 0.12 * near) * (1 + 0.3 * s.blot), EARTH)
+        s.add(field * ink * crop * (0.12 + 0.2 * smoothstep(-0.8, 1.0, s.blot)), GREEN * 0.5 + OCHRE * 0.4)
+        # The bank below the edge: a darker riser, then the field's own level lying flat.
+        riser = np.exp(-depth / (6 + 10 * near)) * field
+        s.add(riser * ink * 0.8 * (1 + 0.4 * s.dry).clip(0), EARTH * 0.6 + INK * 0.35)
+        rim = s.mask().stroke(spline(edge, 3), 2 + 2 * near, 0.9, jitter=0.6, sampled=True).alpha
+        s.add(rim * ink * smoothstep(-2, 0.2, s.grain))
+        crop_rows(s, edge, lower, near, ink * crop)
+    return edges
+
+
+def crop_rows(s, edge, lower, near, ink):
+    """Millet in rows that follow the terrace's curve, the heads nodding; bigger and sparser close by."""
+    m = s.mask()
+    rows = int(3 + 3 * near)
+    spacing = 9 + 14 * near
+    for r in range(rows):
+        t = (r + 0.6) / (rows + 0.4)
+        line = edge * (1 - t) + lower * t
+        line = spline(line, spacing)
+        height = (10 + 26 * near) * (0.7 + 0.5 * t)
+        for q in line:
+            if uniform() < 0.12:
+                continue
+            q = q + [uniform(-3, 3), uniform(-2, 2)]
+            h = height * uniform(0.7, 1.2)
+            m.stroke([q, q + [uniform(-2, 2), -h]], 0.9 + 0.9 * near, 0.65, peak=0.05)
+            head = q + [0, -h]
+            m.stroke([head, head + [3 + 3 * near, 3 + 2 * near], head + [5 + 5 * near, 8 + 6 * near]], 2.2 + 2.4 * near, 0.75, peak=0.5)
+    s.add(m.alpha * ink * 0.9, GREEN * 0.45 + OCHRE * 0.7)
+    s.add(m.alpha * ink * 0.35)
+
+
+def path(s, points, width, ink=0.5, fade_below=None):
+    """A trodden path: pale where feet wore it, dark at its edges, a few stones."""
+    line = spline(points, 2)
+    widths = np.linspace(width * 0.35, width, len(line))
+    half = widths / 2
+    heading = np.gradient(line, axis=0)
+    heading /= np.hypot(*heading.T)[:, None] + 1e-9
+    side = heading[:, ::-1] * [1, -1] * half[:, None]
+    band = s.warp(s.mask().polygon(np.r_[line + side, (line - side)[::-1]]).alpha, 1.5)
+    keep = 1.0 if fade_below is None else smoothstep(fade_below + 120, fade_below, s.Y + s.fog * 30)
+    band *= keep
+    s.hide(band * 0.85)
+    s.add(band * ink * (0.16 + 0.16 * s.dry).clip(0), OCHRE)
+    edges = s.mask()
+    for sign in (1, -1):
+        rim = line + sign * side
+        i = 0
+        while i < len(rim) - 6:
+            step = int(brush.rng.integers(12, 40))
+            edges.stroke(rim[i: i + step], uniform(1.2, 2.6), uniform(0.4, 0.8), sampled=True, jitter=0.5)
+            i += step + int(brush.rng.integers(0, 12))
+    for _ in range(len(line) // 14):
+        q = line[brush.rng.integers(len(line))]
+        r = uniform(2, 5) * (0.5 + q[1] / s.H)
+        edges.ellipse(q[0] + uniform(-0.6, 0.6) * width, q[1] + uniform(-6, 6), r, r * 0.6, 0.6)
+    s.add(edges.alpha * ink * 1.3 * keep)
+    return line
+
+
+def valley_mist(s, y, thickness, strength=0.85):
+    """Mist lying in the valley: a soft band with a ragged top and a few long drifts across it."""
+    s.mist(y, thickness, strength)
+    drift = s.mask()
+    for _ in range(5):
+        x0 = uniform(-200, s.W)
+        yy = y - thickness * uniform(0.3, 0.9)
+        drift.stroke([(x0, yy), (x0 + 300, yy - uniform(-8, 8)), (x0 + uniform(500, 900), yy + uniform(-10, 10))],
+                     uniform(14, 30), 0.8, peak=0.5)
+    s.hide(s.soften(s.warp(drift.alpha, 4), 6) * strength * 0.8)
