@@ -6,6 +6,7 @@ std::vector<Shot> AllShots() {
   std::vector<Shot> shots;
   AddFeedbackShots(shots);
   AddTaskShots(shots);
+  AddGateShots(shots);
   return shots;
 }
 

@@ -18,6 +18,7 @@ struct Shot {
 /// Every screen adds its own states, in a file of its own beside this one.
 void AddFeedbackShots(std::vector<Shot>& shots);
 void AddTaskShots(std::vector<Shot>& shots);
+void AddGateShots(std::vector<Shot>& shots);
 
 /// The whole book, in the order the screens are listed above.
 std::vector<Shot> AllShots();

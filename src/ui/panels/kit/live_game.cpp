@@ -11,4 +11,9 @@ GameManager* GameManagerOf(const TollvaneApp* app) {
   return manager && manager->HasGame() ? manager : nullptr;
 }
 
+TollvaneGame* LiveGameOf(const TollvaneApp* app) {
+  GameManager* manager = GameManagerOf(app);
+  return manager ? &manager->Game() : nullptr;
+}
+
 }  // namespace Tollvane

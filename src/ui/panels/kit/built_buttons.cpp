@@ -1,0 +1,73 @@
+#include "ui/panels/kit/built_buttons.h"
+
+#include "app/asset_manager.h"
+#include "app/tollvane_app.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "ui/framework/ui_button_skin.h"
+
+namespace Tollvane {
+namespace {
+
+constexpr std::string_view kCarvedBoard = "Tollvane/Art/UI/ui_button_carved";
+constexpr std::string_view kPaper = "Tollvane/Art/UI/ui_paper_panel";
+
+Text* FirstText(const GameObject& node) {
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    const GameObject& child = node.Child(i);
+    if (child.Destroyed()) continue;
+    if (auto* text = child.GetComponent<Text>()) return text;
+    if (Text* below = FirstText(child)) return below;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ButtonColors ShadeButtonColors(Color base, BuiltButtonShades shades) {
+  const float up = shades.lighten;
+  const float down = shades.darken;
+  return {.normal = base,
+          .highlighted = {base.r + (1 - base.r) * up, base.g + (1 - base.g) * up, base.b + (1 - base.b) * up,
+                          base.a + (1 - base.a) * up},
+          .pressed = {base.r * (1 - down), base.g * (1 - down), base.b * (1 - down), base.a + (1 - base.a) * down}};
+}
+
+SpriteRef LoadUiSprite(const TollvaneApp* app, std::string_view path) {
+  if (!app || !app->ManagersBuilt() || !app->ManagerAt(TollvaneApp::IndexOf("AssetManager"))) return nullptr;
+  return app->Assets().Load<Sprite>(path);
+}
+
+ImageLook PaperLook(const TollvaneApp* app, Color color) {
+  SpriteRef paper = LoadUiSprite(app, kPaper);
+  const bool sliced = paper != nullptr;
+  return {.color = color, .sprite = std::move(paper), .sliced = sliced, .raycastTarget = true};
+}
+
+Button& AddBuiltButton(const TollvaneApp* app, GameObject& parent, std::string name, Anchors anchors,
+                       std::string caption, Color base, BuiltButtonShades shades, float captionSize,
+                       std::string_view captionChild) {
+  ButtonLook look{.base = base, .sprite = LoadUiSprite(app, kCarvedBoard)};
+  look.label.size = captionSize;
+  look.label.color = {1, 1, 1, 1};
+  Button& button = AddButton(parent, std::move(name), anchors, std::move(caption), look);
+  if (captionChild != "Label") button.Owner().Find("Label")->SetName(std::string(captionChild));
+  ShadeButton(button, base, shades);
+  return button;
+}
+
+void ShadeButton(Button& button, Color base, BuiltButtonShades shades) {
+  const ButtonColors colors = ShadeButtonColors(base, shades);
+  UIButtonSkin::ApplyTo(&button, colors.normal, colors.highlighted, colors.pressed);
+}
+
+void SetBuiltButtonCaption(const Button& button, std::string caption) {
+  if (Text* text = FirstText(button.Owner())) text->SetText(std::move(caption));
+}
+
+std::string BuiltButtonCaption(const Button& button) {
+  const Text* text = FirstText(button.Owner());
+  return text ? text->GetText() : std::string();
+}
+
+}  // namespace Tollvane
