@@ -20,6 +20,12 @@ std::shared_ptr<const void> AssetManager::LoadAs(std::type_index type, std::stri
   return found;
 }
 
+std::shared_ptr<const void> AssetManager::PeekAs(std::type_index type, std::string_view path) const {
+  if (path.empty()) return nullptr;
+  const auto loader = loaders_.find(type);
+  return loader == loaders_.end() ? nullptr : loader->second(path);
+}
+
 GameObject* AssetManager::Instantiate(std::string_view path, GameObject* parent) {
   const auto source = Load<UiTemplate>(path);
   if (!source) return nullptr;

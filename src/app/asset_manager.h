@@ -33,6 +33,12 @@ class AssetManager final : public ComponentOf<AssetManager, ManagerBase>, public
   std::shared_ptr<const T> Load(std::string_view path) {
     return std::static_pointer_cast<const T>(LoadAs(typeid(T), path));
   }
+  /// The resource at the path read straight from its loader: not cached and no warning when it is missing, for
+  /// the first choices of a lookup that falls back to others.
+  template <class T>
+  std::shared_ptr<const T> Peek(std::string_view path) const {
+    return std::static_pointer_cast<const T>(PeekAs(typeid(T), path));
+  }
   /// A copy of the window template at the path under `parent`, keeping its local placement; null when missing.
   GameObject* Instantiate(std::string_view path, GameObject* parent);
   SpriteRef LoadSprite(std::string_view path) override { return Load<Sprite>(path); }
@@ -48,6 +54,7 @@ class AssetManager final : public ComponentOf<AssetManager, ManagerBase>, public
   using ErasedLoader = std::function<std::shared_ptr<const void>(std::string_view)>;
 
   std::shared_ptr<const void> LoadAs(std::type_index type, std::string_view path);
+  std::shared_ptr<const void> PeekAs(std::type_index type, std::string_view path) const;
 
   std::map<std::type_index, ErasedLoader> loaders_;
   std::map<std::string, Cached, std::less<>> cache_;

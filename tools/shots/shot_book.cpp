@@ -7,6 +7,7 @@ std::vector<Shot> AllShots() {
   AddFeedbackShots(shots);
   AddTaskShots(shots);
   AddGateShots(shots);
+  AddSceneShots(shots);
   return shots;
 }
 

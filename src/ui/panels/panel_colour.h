@@ -22,7 +22,8 @@ struct PulsingButtonStyle {
   PanelColour pressed;
   bool pulses = false;
   float pulseScale = 1;
-  float pulseDuration = 0;  ///< each half of the pulse
+  float pulseDuration = 0;        ///< each half of the pulse
+  float pulseReturnDuration = 0;  ///< the second half, when it differs from the first
 };
 
 inline constexpr PanelColour kWhite{1, 1, 1, 1};

@@ -11,9 +11,10 @@ void DressButton(Button& button, const PulsingButtonStyle& style, Tween& pulse) 
   pulse.Kill();
   pulse = {};
   StopAttention(button.Owner());
-  if (style.pulses)
-    pulse = StartAttentionPulse(button.Owner(), ToColor(style.normal), ToColor(style.highlighted), style.pulseScale,
-                                style.pulseDuration);
+  if (!style.pulses) return;
+  const float returnSeconds = style.pulseReturnDuration > 0 ? style.pulseReturnDuration : style.pulseDuration;
+  pulse = StartAttentionPulse(button.Owner(), ToColor(style.normal), ToColor(style.highlighted), style.pulseScale,
+                              style.pulseDuration, returnSeconds);
 }
 
 }  // namespace Tollvane

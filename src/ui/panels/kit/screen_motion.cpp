@@ -19,17 +19,22 @@ void StopAttention(GameObject& element) {
 }
 
 Tween StartAttentionPulse(GameObject& element, Color normal, Color highlighted, float scale, float halfSeconds) {
+  return StartAttentionPulse(element, normal, highlighted, scale, halfSeconds, halfSeconds);
+}
+
+Tween StartAttentionPulse(GameObject& element, Color normal, Color highlighted, float scale, float upSeconds,
+                          float downSeconds) {
   StopAttention(element);
   auto* rect = element.GetComponent<RectTransform>();
   if (!rect) return {};
   Tween pulse = element.GetScene().Tweens().Sequence();
-  pulse.Append(TweenScale(*rect, scale, halfSeconds).SetEase(Ease::InOutSine));
+  pulse.Append(TweenScale(*rect, scale, upSeconds).SetEase(Ease::InOutSine));
   auto* image = element.GetComponent<Image>();
   if (image)
-    pulse.Join(TweenColor(*image, UIButtonSkin::SkinTint(highlighted, 0.1f), halfSeconds).SetEase(Ease::InOutSine));
-  pulse.Append(TweenScale(*rect, 1.0f, halfSeconds).SetEase(Ease::InOutSine));
+    pulse.Join(TweenColor(*image, UIButtonSkin::SkinTint(highlighted, 0.1f), upSeconds).SetEase(Ease::InOutSine));
+  pulse.Append(TweenScale(*rect, 1.0f, downSeconds).SetEase(Ease::InOutSine));
   if (image)
-    pulse.Join(TweenColor(*image, UIButtonSkin::SkinTint(normal, 0.12f), halfSeconds).SetEase(Ease::InOutSine));
+    pulse.Join(TweenColor(*image, UIButtonSkin::SkinTint(normal, 0.12f), downSeconds).SetEase(Ease::InOutSine));
   pulse.SetLoops(-1);
   return pulse;
 }

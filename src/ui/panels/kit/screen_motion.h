@@ -15,6 +15,9 @@ class Text;
 /// `halfSeconds` long with an in-out sine. The element's earlier tweens are killed and its scale reset first, so
 /// the pulse always starts from scale 1 and the colours just applied.
 Tween StartAttentionPulse(GameObject& element, Color normal, Color highlighted, float scale, float halfSeconds);
+/// The same pulse with a swell of `upSeconds` and a return of `downSeconds`.
+Tween StartAttentionPulse(GameObject& element, Color normal, Color highlighted, float scale, float upSeconds,
+                          float downSeconds);
 /// Kills every tween of the element's rectangle and image and puts its scale back to 1.
 void StopAttention(GameObject& element);
 
