@@ -7,6 +7,7 @@
 #include "game/manager/game_manager.h"
 #include "played/played_game.h"
 #include "shots/shot_book.h"
+#include "systems/flag_list.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/panels/intel/intel_window.h"
 #include "ui/panels/work_scene/work_scene_window.h"
@@ -45,8 +46,9 @@ void ShowSite(PlayedGame& game, std::string_view siteId) {
   game.Step(1.2);
 }
 
-/// Eight people on the site: the whole stockade's named people sent there, and, where the trade belongs, three
-/// remembered ordinary people, one of whom the player listened to. The state is written directly: no plan of
+/// Eight people on the site: the whole stockade's named people sent there, the first of them carrying the red
+/// key's payoff, and, where the trade belongs, three remembered ordinary people, one of whom the player listened
+/// to. The state is written directly: no plan of
 /// the rules puts a whole roster on one site this early.
 void CrowdSite(PlayedGame& game, const Site& site) {
   TollvaneGame& rules = game.App().Game().Game();
@@ -64,6 +66,7 @@ void CrowdSite(PlayedGame& game, const Site& site) {
                                       .trust = i,
                                       .clue = 1});
   }
+  state.flags.push_back("forbidden.recruit.payoff.pending." + state.activeCharacters.front().id);
   if (site.specialty.empty()) return;
   constexpr std::array<std::string_view, 3> kNames{"石头娘", "阿满", "老柯"};
   for (std::size_t i = 0; i < kNames.size(); ++i) {
@@ -122,7 +125,7 @@ void AddSceneShots(std::vector<Shot>& shots) {
                      CrowdSite(game, kSites[3]);
                      GameState& state = game.App().Game().Game().MutableState();
                      for (const RuntimeCharacter& character : state.activeCharacters)
-                       state.flags.push_back("forbidden.recruit.payoff.pending." + character.id);
+                       AddFlagOnce(state.flags, "forbidden.recruit.payoff.pending." + character.id);
                      game.App().UI().Open<WorkSceneWindow>(WorkSceneArgs("wall", false));
                      game.Step(3.0);
                    }});

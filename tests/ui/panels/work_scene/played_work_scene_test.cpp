@@ -178,6 +178,39 @@ TEST_F(PlayedSceneTest, ASiteCallsThePlayerOnceASlotAndNotOnASuppressedOpening) 
   EXPECT_TRUE(game.App().UI().IsOpen<DialogueWindow>());
 }
 
+TEST_F(PlayedSceneTest, TheMonitorButtonCollectsARedKeyPayoffOnceThenWorksAgain) {
+  BeginTheDay();
+  const RuntimeCharacter farmer = State().activeCharacters.front();
+  State().flags.push_back("forbidden.recruit.payoff.pending." + farmer.id);
+  OpenSite("field", true);
+  EXPECT_EQ(LabelAt(At(kScene, "MonitorButton")), "用上真名");
+  EXPECT_EQ(LabelAt(At(kScene, "ActorButton0")), "真名待用\n" + farmer.alias);
+  EXPECT_EQ(LabelAt(At(kScene, "SceneButton1")), "> 田地 用上!");
+  EXPECT_NE(TextAt(At(kScene, "ResourceText")).find("红键拿到手："), std::string::npos);
+
+  const int clue = farmer.clue;
+  ASSERT_TRUE(game.Tap(At(kScene, "MonitorButton")));
+  EXPECT_FALSE(HasFlag(State().flags, "forbidden.recruit.payoff.pending." + farmer.id));
+  EXPECT_GT(State().activeCharacters.front().clue, clue);
+  EXPECT_EQ(LabelAt(At(kScene, "MonitorButton")), "亲自做事");
+  EXPECT_EQ(LabelAt(At(kScene, "SceneButton1")), "> 田地 已看");
+}
+
+TEST_F(PlayedSceneTest, TheBodyIsTypedOutAndTheSameBodyAgainShowsWholeWhileTheRevealGoesOn) {
+  BeginTheDay();
+  OpenSite("field", true);
+  ASSERT_TRUE(game.Tap(At(kScene, "ActorButton1")));
+  const Text& body = *game.Find(At(kDialogue, "BodyText"))->GetComponent<Text>();
+  ASSERT_GT(body.RenderedCount(), 40);
+  EXPECT_LT(body.maxVisibleCharacters, body.RenderedCount());
+  game.App().UI().GetOpen<DialogueWindow>()->Refresh();
+  EXPECT_EQ(body.maxVisibleCharacters, Text::kAllVisible);
+  game.Step(1.0 / 60);
+  EXPECT_LT(body.maxVisibleCharacters, body.RenderedCount());  // the reveal was not stopped
+  game.Step(2.5);
+  EXPECT_EQ(body.maxVisibleCharacters, body.RenderedCount());
+}
+
 TEST_F(PlayedSceneTest, WhilePeopleWaitAtTheGateEveryOpeningPointsThereAndCloses) {
   ASSERT_TRUE(Rules().CanHandleArrivals());
   game.App().UI().Open<WorkSceneWindow>(WorkSceneArgs("field", false));
