@@ -8,6 +8,7 @@ std::vector<Shot> AllShots() {
   AddTaskShots(shots);
   AddGateShots(shots);
   AddSceneShots(shots);
+  AddPopupShots(shots);
   return shots;
 }
 

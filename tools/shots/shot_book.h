@@ -20,6 +20,7 @@ void AddFeedbackShots(std::vector<Shot>& shots);
 void AddTaskShots(std::vector<Shot>& shots);
 void AddGateShots(std::vector<Shot>& shots);
 void AddSceneShots(std::vector<Shot>& shots);
+void AddPopupShots(std::vector<Shot>& shots);
 
 /// The whole book, in the order the screens are listed above.
 std::vector<Shot> AllShots();

@@ -152,6 +152,12 @@ PopupBodyLayout GetPopupBodyLayout(std::string_view body, bool hasBanter) {
   return kPlainDensities.back().layout;
 }
 
+Anchors PlaceQueueHintAnchors(Anchors layoutHint, bool rightButtonShown) {
+  // The strip between the buttons' lower edge (0.065) and the panel's, clear of the bottom right flourish.
+  if (rightButtonShown) return {layoutHint.xMin - 0.04f, 0.012f, 0.9f, 0.058f};
+  return layoutHint;
+}
+
 const PopupToneColors& GetPopupToneColors(GameFeedbackTone tone) {
   return kToneColors[ToneIndex(tone)];
 }

@@ -5,6 +5,7 @@
 
 #include "app/messages.h"
 #include "platform/scene/geometry.h"
+#include "ui/panels/kit/widgets.h"
 
 namespace Tollvane {
 
@@ -35,12 +36,6 @@ double GetPopupCloseLockSeconds(GameFeedbackTone tone);
 /// Seconds between two typed units of the body: slower for danger.
 double GetPopupTypingDelay(GameFeedbackTone tone);
 
-/// Anchors in the parent's unit square.
-struct Anchors {
-  float minX = 0, minY = 0, maxX = 1, maxY = 1;
-  friend bool operator==(const Anchors&, const Anchors&) = default;
-};
-
 /// How the popup lays out a body of its length, with or without the guides' banter.
 struct PopupBodyLayout {
   Anchors panel, scroll, aftertaste, hint;
@@ -50,6 +45,10 @@ struct PopupBodyLayout {
 };
 /// The layout for the popup's own body (its length in UTF-16 units) and whether the banter shows.
 PopupBodyLayout GetPopupBodyLayout(std::string_view body, bool hasBanter);
+
+/// Where the queue hint sits: where the layout puts it, or below the buttons while the right-hand button shows,
+/// which would otherwise lie under the hint.
+Anchors PlaceQueueHintAnchors(Anchors layoutHint, bool rightButtonShown);
 
 /// The colours of one tone.
 struct PopupToneColors {

@@ -17,6 +17,7 @@ class Text;
 /// Where a built part lies: anchors as fractions of its parent, with zero offsets.
 struct Anchors {
   float xMin = 0, yMin = 0, xMax = 1, yMax = 1;
+  friend bool operator==(const Anchors&, const Anchors&) = default;
 };
 
 /// How a built text looks.

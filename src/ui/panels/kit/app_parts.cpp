@@ -1,0 +1,11 @@
+#include "ui/panels/kit/app_parts.h"
+
+#include "app/asset_manager.h"
+
+namespace Tollvane {
+
+SpriteSource* SpritesOf(const TollvaneApp* app) {
+  return ManagerOf<AssetManager>(app, "AssetManager");
+}
+
+}  // namespace Tollvane

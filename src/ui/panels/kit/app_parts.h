@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/tollvane_app.h"
+
+namespace Tollvane {
+
+class SpriteSource;
+
+/// The application's manager of class T in the place that `managerName` has in the manager order, or null
+/// without an application, before the managers are built, or when the place holds another class. Screens test
+/// what they reach this way, since any manager may be missing after a failed start.
+template <class T>
+T* ManagerOf(const TollvaneApp* app, std::string_view managerName) {
+  if (!app) return nullptr;
+  return dynamic_cast<T*>(app->ManagerAt(TollvaneApp::IndexOf(managerName)));
+}
+
+/// The sprites of the application's asset cache, or null.
+SpriteSource* SpritesOf(const TollvaneApp* app);
+
+}  // namespace Tollvane

@@ -1,0 +1,234 @@
+#include "ui/panels/opening/opening_cinematic_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/save_manager.h"
+#include "app/tollvane_app.h"
+#include "core/error.h"
+#include "core/log.h"
+#include "game/manager/game_manager.h"
+#include "game/rules/tollvane_game.h"
+#include "platform/ui/text.h"
+#include "played/played_game.h"
+#include "support/temporary_folder.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/panels/kit/screen_parts.h"
+
+namespace Tollvane {
+namespace {
+
+/// A video that does what the test tells it, one event a frame.
+class ScriptedVideo final : public OpeningVideo {
+ public:
+  enum class Next { Nothing, Prepared, Finished, Failed };
+  Next next = Next::Nothing;
+  int prepares = 0;
+  int plays = 0;
+  std::filesystem::path file;
+
+  void SetHandlers(Handlers handlers) override { handlers_ = std::move(handlers); }
+  void Prepare(const std::filesystem::path& path) override {
+    ++prepares;
+    file = path;
+    prepared_ = false;
+  }
+  void Play() override { ++plays; }
+  void Stop() override { next = Next::Nothing; }
+  bool IsPrepared() const override { return prepared_; }
+  bool IsPlaying() const override { return plays > 0; }
+  void Tick(float) override {
+    const Next now = std::exchange(next, Next::Nothing);
+    if (now == Next::Prepared) {
+      prepared_ = true;
+      if (auto prepared = handlers_.prepared) prepared();
+    } else if (now == Next::Finished) {
+      if (auto finished = handlers_.finished) finished();
+    } else if (now == Next::Failed) {
+      if (auto failed = handlers_.failed) failed("no such file");
+    }
+  }
+
+ private:
+  Handlers handlers_;
+  bool prepared_ = false;
+};
+
+struct OpeningTest : ::testing::Test {
+  TemporaryFolder player;
+  PlayedGame game{SourceTreeFolders(TOLLVANE_SOURCE_DIR, player.Path()), nullptr};
+  int completions = 0;
+
+  template <class T>
+  T& Get(std::string_view path) const {
+    GameObject* root = game.Find("System/OpeningCinematicWindow");
+    if (!root) throw Error(ErrorKind::InvalidOperation, "the opening has never opened");
+    return RequirePart<T>(*root, path);
+  }
+  bool IsOpen() const { return game.App().UI().IsOpen<OpeningCinematicWindow>(); }
+  const GameState& State() const { return game.App().Game().Game().State(); }
+  int SeenFlags() const {
+    return static_cast<int>(
+        std::count(State().flags.begin(), State().flags.end(), OpeningCinematicWindow::CinematicCompletedFlag));
+  }
+  std::string Title() const { return Get<Text>("TitleText").GetText(); }
+  /// Opens the opening with a scripted video in place of the platform's player, counting its completions.
+  ScriptedVideo& StartWithScriptedVideo(bool forceReplay = false) {
+    auto& window = game.App().UI().Open<OpeningCinematicWindow>(OpeningCinematicArgs{nullptr, true});
+    auto video = std::make_unique<ScriptedVideo>();
+    ScriptedVideo& scripted = *video;
+    window.UseVideo(std::move(video));
+    OpeningCinematicWindow::Play(
+        game.App(), [this] { ++completions; }, forceReplay);
+    return scripted;
+  }
+};
+
+TEST_F(OpeningTest, WithoutAVideoFileTheIllustratedPagesPlayAndCompleteOnceAfterThem) {
+  OpeningCinematicWindow::Play(
+      game.App(), [this] { ++completions; }, false);
+  game.Step(0.5);
+  EXPECT_EQ(Title(), "棠溪垒");
+  game.Step(4.2);
+  EXPECT_EQ(Title(), "二十四日");
+  game.Step(4.8);
+  EXPECT_EQ(Title(), "阿笙看锅");
+  const Image& art = Get<Image>("ArtImage");
+  EXPECT_TRUE(art.preserveAspect) << "a guide's face keeps its proportions";
+  game.Step(4.2);
+  EXPECT_EQ(Title(), "贺半策看门");
+  EXPECT_TRUE(art.preserveAspect);
+  game.Step(4.2);
+  EXPECT_EQ(Title(), "开寨");
+  EXPECT_FALSE(art.preserveAspect);
+  EXPECT_TRUE(IsOpen());
+  EXPECT_EQ(completions, 0);
+  game.Step(4.2);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(SeenFlags(), 1);
+  const auto saved = game.App().Save().Load();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_NE(std::find(saved->flags.begin(), saved->flags.end(), OpeningCinematicWindow::CinematicCompletedFlag),
+            saved->flags.end());
+}
+
+TEST_F(OpeningTest, TheVideoEndingCompletesOnceAndLaterEndingsAndSkipsDoNothing) {
+  ScriptedVideo& video = StartWithScriptedVideo();
+  EXPECT_EQ(video.prepares, 1);
+  EXPECT_EQ(video.file.filename(), "opening.mp4");
+  video.next = ScriptedVideo::Next::Prepared;
+  game.Step(0.1);
+  EXPECT_EQ(video.plays, 1);
+  EXPECT_FALSE(Get<Text>("TitleText").Owner().ActiveSelf()) << "only the hint shows over it";
+  game.Step(5.0);
+  EXPECT_TRUE(IsOpen()) << "a prepared video is not timed out";
+  video.next = ScriptedVideo::Next::Finished;
+  game.Step(0.1);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(SeenFlags(), 1);
+  video.next = ScriptedVideo::Next::Finished;
+  game.Step(0.1);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(OpeningTest, AVideoErrorFallsBackToThePagesWhichCompleteOnce) {
+  ScriptedVideo& video = StartWithScriptedVideo();
+  video.next = ScriptedVideo::Next::Failed;
+  game.Step(0.5);
+  EXPECT_EQ(Title(), "棠溪垒");
+  EXPECT_TRUE(Get<Image>("ArtImage").Owner().ActiveSelf());
+  ASSERT_TRUE(game.Tap("System/OpeningCinematicWindow/SkipButton"));
+  EXPECT_FALSE(IsOpen());
+  game.Step(22);
+  EXPECT_EQ(completions, 1) << "the pages' own end must not complete a closed opening again";
+  EXPECT_EQ(SeenFlags(), 1);
+}
+
+TEST_F(OpeningTest, APrepareThatNeverEndsFallsBackOnceAfterFourSecondsWithAWarning) {
+  LogCapture log;
+  auto timeouts = [&log] {
+    const auto warnings = log.Texts(LogLevel::Warning);
+    return std::count(warnings.begin(), warnings.end(),
+                      "Tollvane opening video prepare timed out; falling back to illustrated cinematic.");
+  };
+  ScriptedVideo& video = StartWithScriptedVideo();
+  game.Step(3.8);
+  EXPECT_EQ(timeouts(), 0);
+  game.Step(0.4);
+  EXPECT_EQ(timeouts(), 1);
+  EXPECT_EQ(Title(), "棠溪垒");
+  game.Step(5);
+  EXPECT_EQ(timeouts(), 1);
+  video.next = ScriptedVideo::Next::Prepared;
+  game.Step(0.1);
+  EXPECT_EQ(video.plays, 0) << "a video prepared after the fallback is not played";
+  game.PressBack();
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(OpeningTest, AReplaySetsNoFlagAndSavesNothing) {
+  ScriptedVideo& video = StartWithScriptedVideo(true);
+  video.next = ScriptedVideo::Next::Finished;
+  game.Step(0.1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(SeenFlags(), 0);
+  EXPECT_FALSE(game.App().Save().HasSave());
+}
+
+TEST_F(OpeningTest, ASaveThatFailsStillMarksTheRunAndCompletesOnce) {
+  ScriptedVideo& video = StartWithScriptedVideo();
+  // The player's folder becomes a plain file: nothing can be written under it any more.
+  std::filesystem::remove_all(player.Path());
+  std::ofstream(player.Path()) << "not a folder";
+  LogCapture log;
+  ASSERT_TRUE(game.Tap("System/OpeningCinematicWindow/SkipButton"));
+  ASSERT_TRUE(game.App().Save().LastSaveFailed());
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(SeenFlags(), 1);
+  video.next = ScriptedVideo::Next::Finished;
+  game.Step(0.1);
+  game.PressBack();
+  EXPECT_EQ(completions, 1);
+}
+
+struct AutoPlayCase {
+  int day;
+  GamePhase phase;
+  int timeSlot;
+  bool seen;
+  bool playing;
+  bool batch;
+  bool expected;
+};
+
+TEST(OpeningAutoPlay, OnlyAFreshRunningRunThatHasNotSeenItPlaysTheOpening) {
+  for (const AutoPlayCase& c : {AutoPlayCase{1, GamePhase::DawnArrival, 0, false, true, false, true},
+                                AutoPlayCase{0, GamePhase::DawnArrival, 0, false, true, false, true},
+                                AutoPlayCase{2, GamePhase::DawnArrival, 0, false, true, false, false},
+                                AutoPlayCase{1, GamePhase::DayAssignment, 0, false, true, false, false},
+                                AutoPlayCase{1, GamePhase::DawnArrival, 1, false, true, false, false},
+                                AutoPlayCase{1, GamePhase::DawnArrival, 0, true, true, false, false},
+                                AutoPlayCase{1, GamePhase::DawnArrival, 0, false, false, false, false},
+                                AutoPlayCase{1, GamePhase::DawnArrival, 0, false, true, true, false}}) {
+    GameState state;
+    state.day = c.day;
+    state.phase = c.phase;
+    state.timeSlot = c.timeSlot;
+    if (c.seen) state.flags.emplace_back(OpeningCinematicWindow::CinematicCompletedFlag);
+    EXPECT_EQ(OpeningCinematicWindow::ShouldAutoPlayState(&state, c.playing, c.batch), c.expected)
+        << "day " << c.day << " slot " << c.timeSlot << (c.seen ? " seen" : "") << (c.batch ? " batch" : "");
+  }
+  EXPECT_FALSE(OpeningCinematicWindow::ShouldAutoPlayState(nullptr, true, false));
+}
+
+}  // namespace
+}  // namespace Tollvane
