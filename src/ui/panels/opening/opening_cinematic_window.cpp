@@ -16,6 +16,7 @@
 #include "platform/ui/ui_tweens.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/panels/kit/app_parts.h"
+#include "ui/panels/kit/live_game.h"
 #include "ui/panels/kit/screen_motion.h"
 #include "ui/panels/kit/screen_parts.h"
 #include "ui/panels/kit/widgets.h"
@@ -51,8 +52,8 @@ bool RunsAsGame(const Scene& scene) {
 }
 
 TollvaneGame* GameOf(const TollvaneApp* app) {
-  auto* manager = ManagerOf<GameManager>(app, "GameManager");
-  return manager && manager->HasGame() ? &manager->Game() : nullptr;
+  GameManager* manager = GameManagerOf(app);
+  return manager ? &manager->Game() : nullptr;
 }
 
 /// The opening's video among the resources, else the file shipped beside them; none without the game's folders.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/utf8.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/framework/ui_button_skin.h"
 #include "ui/panels/feedback/gain_popup_fixture.h"
+#include "ui/panels/job_assignment/job_assignment_window.h"
+#include "ui/panels/judgement/judgement_window.h"
 
 namespace Tollvane {
 namespace {
@@ -90,6 +93,30 @@ TEST_F(GainPopupTest, ASceneWinsOverTheActionAndASecondaryWithoutItsActionGivesW
   ASSERT_TRUE(Tap("Panel/PrimaryActionButton"));
   EXPECT_FALSE(ran);
   EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(GainPopupTest, TheLeftButtonOpensTheJudgementOrTheAssignmentBookBeneathTheNextPopup) {
+  Open({.showJudgementButton = true});
+  ASSERT_TRUE(Tap("Panel/AssignmentActionButton"));
+  EXPECT_TRUE(game.App().UI().IsOpen<JudgementWindow>());
+  EXPECT_FALSE(IsOpen());
+  game.App().UI().Close<JudgementWindow>();
+
+  // As the overlay does: the popup's close brings up the next queued one at once, in the same window.
+  bool queued = true;
+  const ClosedToken token = game.App().UI().AddClosed([this, &queued](const UIScreenType& type) {
+    if (type == UIScreenType::Of<GainPopupWindow>() && std::exchange(queued, false)) {
+      game.App().UI().Open<GainPopupWindow>(GainPopupArgs{.title = "排着的"});
+    }
+  });
+  Open({.title = "分工", .showAssignmentButton = true});
+  EXPECT_EQ(Caption("Panel/AssignmentActionButton"), "打开分工册");
+  ASSERT_TRUE(Tap("Panel/AssignmentActionButton"));
+  EXPECT_TRUE(game.App().UI().IsOpen<JobAssignmentWindow>());
+  ASSERT_TRUE(IsOpen());
+  EXPECT_EQ(Shown("Panel/TitleText"), "排着的");
+  EXPECT_FALSE(Active("Panel/AssignmentActionButton"));
+  game.App().UI().RemoveClosed(token);
 }
 
 TEST_F(GainPopupTest, ARefusingLabelWearsTheDangerSkinWithoutBeingAskedTo) {
