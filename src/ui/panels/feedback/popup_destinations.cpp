@@ -1,16 +1,14 @@
 #include "ui/panels/feedback/popup_destinations.h"
 
-#include "core/log.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/panels/job_assignment/job_assignment_window.h"
 #include "ui/panels/judgement/judgement_window.h"
+#include "ui/panels/work_scene/work_scene_window.h"
 
 namespace Tollvane {
 
-// The work scene window joins the screens separately; until it does, the scene button only closes the popup and
-// says so in the log.
-void OpenWorkSceneAfterPopup(UIManager& /*ui*/, const std::string& sceneId) {
-  Log::Warning("the work scene window is not part of this build; scene " + sceneId + " stays closed");
+void OpenWorkSceneAfterPopup(UIManager& ui, const std::string& sceneId) {
+  ui.Open<WorkSceneWindow>(WorkSceneArgs(sceneId, false));
 }
 
 void OpenJudgementAfterPopup(UIManager& ui) {

@@ -10,6 +10,7 @@
 #include "ui/panels/feedback/gain_popup_fixture.h"
 #include "ui/panels/job_assignment/job_assignment_window.h"
 #include "ui/panels/judgement/judgement_window.h"
+#include "ui/panels/work_scene/work_scene_window.h"
 
 namespace Tollvane {
 namespace {
@@ -93,6 +94,12 @@ TEST_F(GainPopupTest, ASceneWinsOverTheActionAndASecondaryWithoutItsActionGivesW
   ASSERT_TRUE(Tap("Panel/PrimaryActionButton"));
   EXPECT_FALSE(ran);
   EXPECT_FALSE(IsOpen());
+  // The site was opened with the popup's scene (at dawn it sends the player back to the gate a frame later).
+  const GameObject* site = game.Find("Window/WorkSceneWindow");
+  ASSERT_NE(site, nullptr);
+  const WorkSceneWindow* scene = site->GetComponent<WorkSceneWindow>();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->SceneId(), "gate");
 }
 
 TEST_F(GainPopupTest, TheLeftButtonOpensTheJudgementOrTheAssignmentBookBeneathTheNextPopup) {
