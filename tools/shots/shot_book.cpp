@@ -9,6 +9,7 @@ std::vector<Shot> AllShots() {
   AddGateShots(shots);
   AddSceneShots(shots);
   AddPopupShots(shots);
+  AddOverlayShots(shots);
   return shots;
 }
 
