@@ -208,17 +208,30 @@ void DialogueWindow::RefreshAvatar() {
   avatarHead_->color = ToColor(colours.head);
   avatarBody_->color = ToColor(colours.body);
   if (avatarPortrait_ == nullptr) return;
+  const SpriteRef sprite = ResolvePortrait();
+  PortraitLayout::Apply(avatarPortrait_, sprite, avatarPad_->Owner().GetComponent<RectTransform>(), kPortraitMargin);
+  avatarHead_->SetEnabled(sprite == nullptr);
+  avatarBody_->SetEnabled(sprite == nullptr);
+  if (avatarNameText_ != nullptr)
+    avatarNameText_->SetText(DialogueButtons::BuildDisplayName(LiveGameOf(App()), current_));
+}
+
+SpriteRef DialogueWindow::ResolvePortrait() {
   TollvaneApp* app = App();
   auto* assets = ManagerOf<AssetManager>(app, "AssetManager");
   const TollvaneGame* game = LiveGameOf(app);
   const RuntimeCharacter* character =
       game != nullptr ? DialogueLines::FindRuntimeCharacter(*game, current_.characterId) : nullptr;
-  const SpriteRef sprite = current_.ordinary ? PortraitResolver::LoadOrdinaryPortrait(assets, current_.ordinaryType)
-                                             : PortraitResolver::LoadCharacterPortrait(assets, character);
-  PortraitLayout::Apply(avatarPortrait_, sprite, avatarPad_->Owner().GetComponent<RectTransform>(), kPortraitMargin);
-  avatarHead_->SetEnabled(sprite == nullptr);
-  avatarBody_->SetEnabled(sprite == nullptr);
-  if (avatarNameText_ != nullptr) avatarNameText_->SetText(DialogueButtons::BuildDisplayName(game, current_));
+  // One who has left the roster resolves as nobody.
+  std::string key = current_.ordinary ? "ordinary|" + current_.ordinaryType
+                                      : "character|" + (character != nullptr ? character->id : std::string());
+  if (assets == nullptr) key.clear();
+  if (key.empty() || key != portraitKey_) {
+    portrait_ = current_.ordinary ? PortraitResolver::LoadOrdinaryPortrait(assets, current_.ordinaryType)
+                                  : PortraitResolver::LoadCharacterPortrait(assets, character);
+    portraitKey_ = std::move(key);
+  }
+  return portrait_;
 }
 
 void DialogueWindow::RefreshButtonPressure(TollvaneGame& game) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/tween.h"
+#include "platform/ui/graphic.h"
 #include "ui/framework/ui_base.h"
 #include "ui/panels/dialogue/dialogue_lines.h"
 
@@ -38,6 +39,7 @@ class DialogueWindow final : public ComponentOf<DialogueWindow, UIWindow> {
   void SetBodyText(const std::string& text);
   void PlayVoiceCue(const std::string& body, int renderedCount);
   void RefreshAvatar();
+  SpriteRef ResolvePortrait();
   void RefreshButtonPressure(TollvaneGame& game);
   void Talk();
   void Inspect();
@@ -58,6 +60,10 @@ class DialogueWindow final : public ComponentOf<DialogueWindow, UIWindow> {
   Tween inspectButtonTween_;
   std::string lastBodyText_;
   std::string lastVoiceKey_;
+  /// The portrait of the person last shown: reading a picture afresh costs more than a frame, and a talk
+  /// refreshes the window three times.
+  std::string portraitKey_;
+  SpriteRef portrait_;
 };
 
 template <>

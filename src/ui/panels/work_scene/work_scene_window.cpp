@@ -63,6 +63,12 @@ void ClearActorAvatar(Button& button) {
   if (auto* label = FindPart<RectTransform>(button.Owner(), "Label")) label->SetAnchors(0.08f, 0, 0.98f, 1);
 }
 
+/// Another site is read from its top.
+void ScrollTextsToTop(Text& sceneText, Text& resourceText) {
+  sceneText.SetScrollOffset(0);
+  resourceText.SetScrollOffset(0);
+}
+
 DialogueArgs DialogueWith(const SceneActor& actor, std::string sceneId, std::string prompt) {
   return {.sceneId = std::move(sceneId),
           .jobId = actor.jobId,
@@ -150,6 +156,7 @@ void WorkSceneWindow::ApplyArgs(const std::any& args) {
   sceneId_ = given->sceneId;
   lastPromptKey_.clear();
   suppressNextPrompt_ = given->suppressPrompt;
+  ScrollTextsToTop(*sceneText_, *resourceText_);
 }
 
 const WorkSceneDef& WorkSceneWindow::CurrentScene(const TollvaneGame& game) const {
@@ -247,6 +254,7 @@ void WorkSceneWindow::SelectScene(int index) {
   sceneId_ = scenes[static_cast<std::size_t>(index)].id;
   lastPromptKey_.clear();
   suppressNextPrompt_ = false;
+  ScrollTextsToTop(*sceneText_, *resourceText_);
   Refresh();
   QueueScenePrompt();
 }
