@@ -11,6 +11,7 @@
 #include "platform/storage/storage_folders.h"
 #include "played/played_game.h"
 #include "shots/shot_book.h"
+#include "ui/panels/tollvane_screens.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ int main(int argc, char** argv) {
       // Each shot starts from a player's first start: an empty folder of its own.
       const std::filesystem::path player = folder / ".player" / std::string(shot.name);
       std::filesystem::remove_all(player);
-      // The game's screens are not put together yet: a shot opens what it shows itself.
-      Tollvane::PlayedGame game(Tollvane::StorageFoldersAt(assets, player), nullptr);
+      Tollvane::TollvaneScreens screens;
+      Tollvane::PlayedGame game(Tollvane::StorageFoldersAt(assets, player), &screens);
       shot.play(game);
       const std::string file = (folder / (std::string(shot.name) + ".png")).string();
       game.SaveFrame(file);

@@ -200,7 +200,14 @@ void TollvaneApp::FirstFrame() {
 }
 
 void TollvaneApp::OpenInitialPanels() {
-  Screens().OpenInitialPanels(*this);
+  // A screen whose template breaks its contract cannot be shown: the player sees why in the error box rather
+  // than an empty window.
+  try {
+    Screens().OpenInitialPanels(*this);
+  } catch (const std::exception& error) {
+    startupError_ = ErrorTypeName(error) + ": " + error.what();
+    Log::Exception("Tollvane could not open its first screens", error);
+  }
 }
 
 void TollvaneApp::Update(float deltaTime) {

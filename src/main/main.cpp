@@ -19,6 +19,7 @@
 #include "platform/storage/resources.h"
 #include "platform/storage/storage_folders.h"
 #include "platform/ui/text.h"
+#include "ui/panels/tollvane_screens.h"
 
 namespace Tollvane {
 namespace {
@@ -38,6 +39,8 @@ int Play() {
   // Before the scene too: clips and sources must not outlive their device.
   const std::unique_ptr<AudioDevice> sound = AudioDevice::OpenDefault();
   SpriteFiles sprites(resources, host.GetPainter());
+  // The screens and the scene after them: the application, on the scene, opens screens until it goes.
+  TollvaneScreens screens;
   Scene scene;
   SceneClient client(scene);
 
@@ -47,7 +50,8 @@ int Play() {
                                         .designData = designData,
                                         .resources = resources,
                                         .sprites = sprites,
-                                        .sound = *sound});
+                                        .sound = *sound,
+                                        .screens = &screens});
   TollvaneApp* app = TollvaneBootstrap::AutoStart(scene, setup);
   if (app) {
     client.SetImmediatePass([app = Weak<TollvaneApp>(app), &host](Painter& painter) {

@@ -10,6 +10,7 @@ std::vector<Shot> AllShots() {
   AddSceneShots(shots);
   AddPopupShots(shots);
   AddOverlayShots(shots);
+  AddPageShots(shots);
   return shots;
 }
 

@@ -22,6 +22,7 @@ void AddGateShots(std::vector<Shot>& shots);
 void AddSceneShots(std::vector<Shot>& shots);
 void AddPopupShots(std::vector<Shot>& shots);
 void AddOverlayShots(std::vector<Shot>& shots);
+void AddPageShots(std::vector<Shot>& shots);
 
 /// The whole book, in the order the screens are listed above.
 std::vector<Shot> AllShots();

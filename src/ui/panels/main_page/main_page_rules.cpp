@@ -142,9 +142,13 @@ std::string GetOrdinarySpecialtyLabel(std::string_view specialty) {
   return TollvaneGame::GetOrdinarySpecialtyLabel(specialty);
 }
 
+bool IsForbiddenMarked(const ArrivalCard& card) {
+  return card.forceRevealOnAccept || card.bonusClueOnAccept > 0 || card.bonusTrustOnAccept > 0;
+}
+
 const ArrivalCard* FindForbiddenMarkedArrival(const GameState& state) {
   for (const ArrivalCard& card : state.pendingArrivals) {
-    if (card.forceRevealOnAccept || card.bonusClueOnAccept > 0 || card.bonusTrustOnAccept > 0) return &card;
+    if (IsForbiddenMarked(card)) return &card;
   }
   return nullptr;
 }

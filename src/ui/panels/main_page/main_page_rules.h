@@ -59,6 +59,8 @@ bool IsSiteIncidentGain(std::string_view text);
 /// "采粮", "打猎", "伐木", "巡山", or "杂务" for anything else.
 std::string GetOrdinarySpecialtyLabel(std::string_view specialty);
 
+/// The red key has marked the card: it reveals the name or pays a bonus when taken in.
+bool IsForbiddenMarked(const ArrivalCard& card);
 /// The first card at the gate that the red key has marked; null when none.
 const ArrivalCard* FindForbiddenMarkedArrival(const GameState& state);
 /// The first character whose red-key reward still waits at the work site; null when none.

@@ -1,0 +1,152 @@
+#include "ui/panels/main_page/main_page_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/event_bus.h"
+#include "app/messages.h"
+#include "app/tollvane_app.h"
+#include "core/error.h"
+#include "game/manager/game_manager.h"
+#include "game/rules/tollvane_game.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "played/played_game.h"
+#include "support/temporary_folder.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/panels/kit/screen_parts.h"
+#include "ui/panels/kit/widgets.h"
+#include "ui/panels/main_page/page_parts.h"
+#include "ui/panels/tollvane_screens.h"
+
+namespace Tollvane {
+namespace {
+
+struct PlayedPageTest : ::testing::Test {
+  TemporaryFolder player;
+  TollvaneScreens screens;
+  PlayedGame game{SourceTreeFolders(TOLLVANE_SOURCE_DIR, player.Path()), &screens};
+
+  GameObject& Page() const {
+    GameObject* page = game.Find("Panel/MainPagePanel");
+    if (!page) throw Error(ErrorKind::InvalidOperation, "the main page is not there");
+    return *page;
+  }
+  GameObject& Part(std::string_view name) const { return RequirePart(Page(), name); }
+  std::string TextOf(std::string_view name) const { return RequirePart<Text>(Page(), name).GetText(); }
+  bool Shown(std::string_view name) const {
+    GameObject* part = FindPart(Page(), name);
+    return part && part->ActiveInHierarchy();
+  }
+  TollvaneGame& Rules() const { return game.App().Game().Game(); }
+};
+
+TEST_F(PlayedPageTest, TheFirstDawnShowsTheGateInTheMiddleColumn) {
+  ASSERT_EQ(game.App().StartupError(), "");
+  game.Step(0.5);
+  ASSERT_TRUE(game.App().UI().IsOpen<MainPagePanel>());
+  EXPECT_NE(TextOf("TitleText").find(" · 第 1 天 · 早晨"), std::string::npos);
+  EXPECT_EQ(TextOf("HeaderHintText"), "开局：锅还热，半策已找好墙角");
+  EXPECT_TRUE(Shown("AcceptFirstButton"));
+  EXPECT_TRUE(Shown("RejectFirstButton"));
+  EXPECT_TRUE(Shown("PeekButton"));
+  EXPECT_TRUE(Shown("FocusButton"));
+  EXPECT_FALSE(Shown("AssignButton"));
+  EXPECT_FALSE(Shown("SceneFieldButton"));
+  EXPECT_FALSE(Shown("StatusPanel"));
+  EXPECT_FALSE(Shown("ArrivalsText"));
+  EXPECT_EQ(LabelOf(Part("FocusButton")), "怎么玩");
+  // The people column holds the recruit centre, alone in the middle.
+  const std::string people = TextOf("PeopleText");
+  EXPECT_EQ(people.rfind("门口两种办法：红键偷答案；亲自查\n", 0), 0u);
+  EXPECT_EQ(RectOf(Part("PeopleText")).anchorMin, (Vec2{0.325f, 0.305f}));
+}
+
+TEST_F(PlayedPageTest, AfterTheGateTheDayButtonsWorkThroughTheHitTest) {
+  game.Step(0.5);
+  GameManager& manager = game.App().Game();
+  while (Rules().CanHandleArrivals())
+    manager.AcceptFirstArrival();
+  // The page heard the state change and moved to the day.
+  EXPECT_TRUE(Shown("AssignButton"));
+  EXPECT_TRUE(Shown("SceneFieldButton"));
+  EXPECT_TRUE(Shown("StatusPanel"));
+  EXPECT_FALSE(Shown("AcceptFirstButton"));
+  EXPECT_EQ(TextOf("HeaderHintText"), "先分工，再去有动静的现场");
+
+  std::vector<std::string> titles;
+  const int listener = 0;
+  game.App().Events().Subscribe<GameFeedbackMessage>(
+      {&listener, &listener}, [&](const GameFeedbackMessage& message) { titles.push_back(message.title); });
+  ASSERT_TRUE(game.Tap(Part("AssignButton")));
+  EXPECT_EQ(titles, std::vector<std::string>{"分工完成"});
+  EXPECT_NE(TextOf("StatusText").find("阶段：白天分工"), std::string::npos);
+}
+
+TEST_F(PlayedPageTest, OpeningAgainAfterACloseBindsAndWiresOnce) {
+  game.Step(0.5);
+  UIManager& ui = game.App().UI();
+  GameObject& page = Page();
+  const int children = page.ChildCount();
+  ui.Open<MainPagePanel>();  // while open: a refresh only
+  ui.Close<MainPagePanel>();
+  ui.Open<MainPagePanel>();
+  EXPECT_EQ(page.ChildCount(), children);
+  for (const MainPage::PageButtonRow& row : MainPage::kPageButtons) {
+    EXPECT_LE(RequirePart<Button>(page, row.name).ListenerCount(), 1) << row.name;
+  }
+  EXPECT_EQ(RequirePart<Button>(page, "AssignButton").ListenerCount(), 1);
+}
+
+// A page template of the fewest parts: the required texts, the status panel and the fourteen required buttons.
+struct BareTemplateTest : ::testing::Test {
+  Scene scene;
+  GameObject& page = scene.CreateObject("MainPagePanel");
+
+  BareTemplateTest() {
+    page.AddComponent<RectTransform>();
+    for (const char* name : {"TitleText", "OverviewText", "ArrivalsText", "PeopleText", "StatusText"})
+      AddText(page, name, {}, {});
+    AddNode(page, "StatusPanel", {});
+    for (const MainPage::PageButtonRow& row : MainPage::kPageButtons) {
+      if (!row.model) AddButton(page, std::string(row.name), {}, "");
+    }
+  }
+};
+
+TEST_F(BareTemplateTest, MissingButtonsAreCopiedFromTheirModelsAndBindingTwiceMakesNothingNew) {
+  const MainPage::PageParts parts = MainPage::BindPageParts(page, nullptr);
+  GameObject& character = *page.Find("CharacterButton");
+  EXPECT_EQ(LabelOf(character), "猎队 0");
+  EXPECT_EQ(RectOf(character).anchorMin, (Vec2{0.245f, 0.04f}));
+  EXPECT_EQ(RectOf(character).anchorMax, (Vec2{0.335f, 0.09f}));
+  EXPECT_EQ(&parts.ButtonOf(MainPage::PageButton::Character), character.GetComponent<Button>());
+  // Made in the title's place, the plaque is drawn just behind the title.
+  EXPECT_EQ(page.Find("HeaderHintPlaque")->SiblingIndex() + 1, page.Find("TitleText")->SiblingIndex());
+  EXPECT_FALSE(page.Find("DecisionPressureText")->ActiveSelf());
+
+  const int children = page.ChildCount();
+  MainPage::BindPageParts(page, nullptr);
+  EXPECT_EQ(page.ChildCount(), children);
+}
+
+TEST_F(BareTemplateTest, AHintWithoutPlaqueGetsNoPlaqueAndARequiredPartMissingFailsByName) {
+  AddText(page, "HeaderHintText", {}, {});
+  MainPage::BindPageParts(page, nullptr);
+  EXPECT_EQ(page.Find("HeaderHintPlaque"), nullptr);
+
+  page.Find("StatusPanel")->DestroyImmediate();
+  try {
+    MainPage::BindPageParts(page, nullptr);
+    FAIL() << "a page without its status panel was bound";
+  } catch (const Error& error) {
+    EXPECT_NE(std::string(error.what()).find("StatusPanel"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace Tollvane
