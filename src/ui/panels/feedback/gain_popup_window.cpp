@@ -136,6 +136,7 @@ void GainPopupWindow::Show(const GainPopupArgs* args) {
 
   SetPendingModalCount(0);
   ApplyActionButtons(popup);
+  PlaceQueueHint();
   if (Text* aftertaste = parts_.aftertasteText.Get()) {
     const std::string line = BuildPopupAftertasteLine(ownBody, tone, database);
     aftertaste->Owner().SetActive(!line.empty());

@@ -23,8 +23,10 @@ std::string Repeat(std::string_view unit, int count) {
 }
 
 TEST_F(GainPopupTest, WithoutArgumentsItShowsTheNeutralDefaultsAndClosesAtOnce) {
-  Open();
-  game.Step(0.2);
+  // A record of another kind counts as none.
+  GainPopupWindow& popup = game.App().UI().Open<GainPopupWindow>(std::string("不是弹窗的参数"));
+  game.Step(0.45);
+  EXPECT_EQ(popup.CurrentPopup(), nullptr);
   EXPECT_EQ(Shown("Panel/TitleText"), "变化");
   EXPECT_EQ(Body(), "状态已更新。");
   EXPECT_EQ(Shown("Panel/ToneBadge"), "结果");
