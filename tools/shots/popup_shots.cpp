@@ -64,6 +64,12 @@ void AddPopupShots(std::vector<Shot>& shots) {
          }});
     shots.push_back({shot.longName, [&shot](PlayedGame& game) { ShowPopup(game, LongPopup(shot), 2); }});
   }
+  // A danger popup in its first moment: the close button held, the body still being typed.
+  shots.push_back({"popup_danger_locked", [](PlayedGame& game) {
+                     game.Step(0.5);
+                     game.App().UI().Open<GainPopupWindow>(LongPopup(kPopupShots[3]));
+                     game.Step(0.3);
+                   }});
   // The illustrated opening, in the middle of each of its five pages (the video is not shipped).
   static constexpr std::string_view kBeatNames[] = {"opening_beat1", "opening_beat2", "opening_beat3", "opening_beat4",
                                                     "opening_beat5"};
