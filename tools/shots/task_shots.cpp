@@ -1,9 +1,15 @@
+#include <array>
+#include <string>
+#include <vector>
+
 #include "app/tollvane_app.h"
+#include "data/design_database.h"
 #include "game/manager/game_manager.h"
 #include "game/rules/tollvane_game.h"
 #include "played/played_game.h"
 #include "shots/shot_book.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/panels/character/character_window.h"
 #include "ui/panels/crafting/crafting_window.h"
 #include "ui/panels/job_assignment/job_assignment_window.h"
 #include "ui/panels/judgement/judgement_window.h"
@@ -24,6 +30,43 @@ void PutJudgement(PlayedGame& game, std::string id) {
   state.pendingJudgementIds = {std::move(id)};
 }
 
+/// Late in the season: day 24, a full roster of the design's people at their jobs (the first one revealed, with
+/// a face of his own), and ten ordinary people the stockade has come to know.
+void FillTheSeason(PlayedGame& game) {
+  TollvaneGame& rules = game.App().Game().Game();
+  GameState& state = rules.MutableState();
+  state.day = 24;
+  state.phase = GamePhase::DayAssignment;
+  state.timeSlot = 2;
+  const std::vector<CharacterDef>& people = rules.Database().Characters();
+  const std::vector<JobDef>& jobs = rules.Database().Jobs();
+  state.activeCharacters.clear();
+  for (std::size_t i = 0; i < 8 && i < people.size(); ++i) {
+    const CharacterDef& person = people[i];
+    state.activeCharacters.push_back({.id = person.id,
+                                      .alias = person.alias,
+                                      .trueName = person.trueName,
+                                      .currentJob = jobs[i % jobs.size()].id,
+                                      .revealed = i == 0,
+                                      .trust = static_cast<int>(i % 5),
+                                      .suspicion = static_cast<int>((i * 3) % 5),
+                                      .influence = static_cast<int>(i % 3),
+                                      .clue = static_cast<int>(i % 4)});
+  }
+  constexpr std::array<std::string_view, 5> kSpecialties{"farm", "hunt", "lumber", "patrol", "cook"};
+  state.ordinaryNotables.clear();
+  for (int i = 0; i < 10; ++i) {
+    state.ordinaryNotables.push_back({.id = "ordinary.shot." + std::to_string(i),
+                                      .alias = "流民" + std::to_string(i + 1) + "号",
+                                      .specialty = std::string(kSpecialties[static_cast<std::size_t>(i) % 5]),
+                                      .attention = i % 4 + 1,
+                                      .promoted = i == 2,
+                                      .dead = i == 5,
+                                      .lastNote = i % 3 == 0 ? "夜里替人守过一班门" : ""});
+  }
+  game.App().Game().PublishStateChanged(false);
+}
+
 }  // namespace
 
 void AddTaskShots(std::vector<Shot>& shots) {
@@ -39,6 +82,26 @@ void AddTaskShots(std::vector<Shot>& shots) {
                      JudgementWindow& window = game.App().UI().Open<JudgementWindow>();
                      game.Step(0.6);
                      window.OnChoiceClicked(3);
+                     game.Step(0.6);
+                   }});
+  // The roster on the first day: a guide whose name is known, with a face of her own.
+  shots.push_back({"characters", [](PlayedGame& game) {
+                     StartTheDay(game);
+                     game.App().UI().Open<CharacterWindow>();
+                     game.Step(0.6);
+                   }});
+  // A day-24 dossier: a full roster, its first person revealed with his own portrait, eight ordinary people listed.
+  shots.push_back({"characters_day24", [](PlayedGame& game) {
+                     FillTheSeason(game);
+                     game.App().UI().Open<CharacterWindow>();
+                     game.Step(0.6);
+                   }});
+  // The register late in the season, its second page.
+  shots.push_back({"jobs_day24", [](PlayedGame& game) {
+                     FillTheSeason(game);
+                     game.App().UI().Open<JobAssignmentWindow>();
+                     game.Step(0.3);
+                     game.Tap("Window/JobAssignmentWindow/NextButton");
                      game.Step(0.6);
                    }});
   // The workshop on the first day, before any order.
