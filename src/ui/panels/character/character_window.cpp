@@ -118,8 +118,8 @@ void CharacterWindow::ApplyLayout() {
                {0.14f, top - kCharacterButtonHeight, 0.34f, top});
   }
   if (portraitFrame_) {
-    SetAnchors(*portraitFrame_, {kPortraitFrameCentre.x, kPortraitFrameCentre.y, kPortraitFrameCentre.x,
-                                 kPortraitFrameCentre.y});
+    SetAnchors(*portraitFrame_,
+               {kPortraitFrameCentre.x, kPortraitFrameCentre.y, kPortraitFrameCentre.x, kPortraitFrameCentre.y});
     portraitFrame_->sizeDelta = kPortraitFrameFallbackSize;
   }
 }
