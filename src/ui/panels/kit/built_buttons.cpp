@@ -1,10 +1,9 @@
 #include "ui/panels/kit/built_buttons.h"
 
-#include "app/asset_manager.h"
-#include "app/tollvane_app.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "ui/framework/ui_button_skin.h"
+#include "ui/panels/kit/app_parts.h"
 
 namespace Tollvane {
 namespace {
@@ -34,8 +33,8 @@ ButtonColors ShadeButtonColors(Color base, BuiltButtonShades shades) {
 }
 
 SpriteRef LoadUiSprite(const TollvaneApp* app, std::string_view path) {
-  if (!app || !app->ManagersBuilt() || !app->ManagerAt(TollvaneApp::IndexOf("AssetManager"))) return nullptr;
-  return app->Assets().Load<Sprite>(path);
+  SpriteSource* sprites = SpritesOf(app);
+  return sprites ? sprites->LoadSprite(path) : nullptr;
 }
 
 ImageLook PaperLook(const TollvaneApp* app, Color color) {

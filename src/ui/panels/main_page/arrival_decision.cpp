@@ -4,9 +4,11 @@
 #include "game/manager/game_manager.h"
 #include "game/rules/tollvane_game.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/gate_check/arrival_check_mini_game_window.h"
 #include "ui/panels/kit/live_game.h"
 #include "ui/panels/main_page/arrival_texts.h"
+#include "ui/panels/work_scene/work_scene_window.h"
 
 namespace Tollvane::MainPage {
 
@@ -43,6 +45,22 @@ std::optional<GainPopupArgs> BuildArrivalDecisionArgs(TollvaneApp& app, int inde
           },
       .closeLabel = std::move(texts.closeLabel),
   };
+}
+
+bool OpenArrivalDecision(TollvaneApp* app, int index) {
+  if (!app) return false;
+  std::optional<GainPopupArgs> args = BuildArrivalDecisionArgs(*app, index);
+  if (!args) return false;
+  // The day's mark that the gate was opened: kept with the state, read by nothing but the intelligence window.
+  if (TollvaneGame* game = LiveGameOf(app)) MarkArrivalsBroughtInside(game->MutableState());
+  app->UI().Open<GainPopupWindow>(std::move(*args));
+  return true;
+}
+
+void OpenArrivalWalkthrough(TollvaneApp* app) {
+  const TollvaneGame* game = LiveGameOf(app);
+  if (!game || game->CanHandleArrivals()) return;
+  app->UI().Open<WorkSceneWindow>(WorkSceneArgs("field", false));
 }
 
 }  // namespace Tollvane::MainPage

@@ -15,6 +15,11 @@ namespace MainPage {
 /// The popup of the pending group at the index (0 the first), with its actions bound to a copy of the card; none
 /// while arrivals cannot be handled or for an index outside the gate.
 std::optional<GainPopupArgs> BuildArrivalDecisionArgs(TollvaneApp& app, int index);
+/// The arrival buttons' handler: marks the day's opened gate and opens the popup. True when it opened; the page
+/// then refreshes.
+bool OpenArrivalDecision(TollvaneApp* app, int index);
+/// The accept-all button's handler: once the gate is cleared, a walk to the fields.
+void OpenArrivalWalkthrough(TollvaneApp* app);
 
 }  // namespace MainPage
 }  // namespace Tollvane

@@ -3,8 +3,13 @@
 #include "app/tollvane_app.h"
 #include "game/manager/game_manager.h"
 #include "game/rules/tollvane_game.h"
+#include "platform/ui/text.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/kit/live_game.h"
+#include "ui/panels/main_page/main_page_rules.h"
 #include "ui/panels/main_page/night_texts.h"
+#include "ui/panels/work_scene/work_scene_window.h"
 
 namespace Tollvane::MainPage {
 namespace {
@@ -39,11 +44,25 @@ GainPopupArgs BuildNightConfirmationArgs(TollvaneApp& app, const TollvaneGame& g
   GainPopupArgs args = ArgsOf(std::move(texts), CallTheRoll(app));
   args.showSecondaryActionButton = true;
   args.secondaryActionLabel = std::move(gateLabel);
+  TollvaneApp* live = &app;
+  args.secondaryAction = [live] { live->UI().Open<WorkSceneWindow>(WorkSceneArgs("gate", true)); };
   return args;
 }
 
 GainPopupArgs BuildDayEndPromptArgs(TollvaneApp& app, const TollvaneGame& game, const CrisisProfile& crisis) {
   return ArgsOf(BuildDayEndPrompt(game, crisis), CallTheRoll(app));
+}
+
+void OpenNightConfirmation(TollvaneApp* app, Text* decisionPressureText) {
+  TollvaneGame* game = LiveGameOf(app);
+  if (!game || !game->CanResolveNight()) return;
+  const CrisisProfile crisis = BuildPageCrisisProfile(*game);
+  if (decisionPressureText) {
+    decisionPressureText->Owner().SetActive(true);
+    decisionPressureText->SetText(BuildNightConfirmationLine(*game, &crisis));
+    decisionPressureText->color = {0.78f, 0.04f, 0.02f, 1};
+  }
+  app->UI().Open<GainPopupWindow>(BuildNightConfirmationArgs(*app, *game, crisis));
 }
 
 }  // namespace Tollvane::MainPage

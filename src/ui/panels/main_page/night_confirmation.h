@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "ui/panels/feedback/gain_popup_args.h"
 
 namespace Tollvane {
 
+class Text;
 class TollvaneApp;
 class TollvaneGame;
 struct CrisisProfile;
@@ -18,6 +17,11 @@ namespace MainPage {
 GainPopupArgs BuildNightConfirmationArgs(TollvaneApp& app, const TollvaneGame& game, const CrisisProfile& crisis);
 /// The prompt of a day whose slots are spent: the same bill, the roll or one more look.
 GainPopupArgs BuildDayEndPromptArgs(TollvaneApp& app, const TollvaneGame& game, const CrisisProfile& crisis);
+
+/// The night button's handler: writes who is still at the fire, in red, on the page's decision-pressure text
+/// (when it has one; the page's next refresh rewrites it), then opens the confirmation. Nothing while the night
+/// cannot be resolved.
+void OpenNightConfirmation(TollvaneApp* app, Text* decisionPressureText);
 
 }  // namespace MainPage
 }  // namespace Tollvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/save_manager.h"
+#include "app/task_manager.h"
 #include "app/tollvane_app.h"
 #include "game/rules/tollvane_game.h"
 #include "platform/scene/scene.h"
@@ -11,18 +12,20 @@
 #include "platform/ui/text.h"
 #include "ui/framework/ui_button_skin.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/panels/kit/app_parts.h"
 #include "ui/panels/kit/built_buttons.h"
 #include "ui/panels/kit/live_game.h"
 #include "ui/panels/kit/screen_motion.h"
 #include "ui/panels/kit/screen_parts.h"
 #include "ui/panels/kit/widgets.h"
 #include "ui/panels/main_page/tutorial_rules.h"
+#include "ui/panels/opening/opening_cinematic_window.h"
+#include "ui/panels/portraits/guide_portrait_factory.h"
 
 namespace Tollvane {
 namespace {
 
 constexpr std::string_view kStrategistSprite = "Tollvane/Art/Portraits/Guides/guide_he_bance";
-constexpr std::string_view kAshengSprite = "Tollvane/Art/Portraits/Guides/guide_asheng";
 constexpr std::string_view kPanelBand = "Tollvane/Art/UI/ui_panel_band";
 constexpr Color kNameInk{0.28f, 0.12f, 0.03f, 1};
 constexpr int kOverlaySortingOrder = 550;
@@ -45,17 +48,9 @@ Button& AddTutorialButton(GameObject& parent, std::string name, Anchors anchors,
   return button;
 }
 
-Image& AddPortrait(GameObject& parent, std::string name, Anchors anchors) {
-  return AddImage(parent, std::move(name), anchors, {.preserveAspect = true});
-}
-
-/// A portrait that has no picture yet takes it now, and shows only when it loaded.
-void DressPortrait(Image* image, const TollvaneApp* app, std::string_view sprite) {
-  if (!image) return;
-  if (!image->sprite) image->sprite = LoadUiSprite(app, sprite);
-  image->SetEnabled(image->sprite != nullptr);
-  image->preserveAspect = true;
-  image->raycastTarget = false;
+/// The opening cinematic is on screen: the tutorial waits for it, or it would cover the opening's skip button.
+bool OpeningShown(TollvaneApp* app) {
+  return app && app->ManagersBuilt() && app->UI().IsOpen<OpeningCinematicWindow>();
 }
 
 }  // namespace
@@ -66,17 +61,50 @@ bool OpeningTutorial::Active() const {
 }
 
 void OpeningTutorial::Refresh(GameObject& page, TollvaneApp* app) {
+  WatchOpening(page, app);
   const TollvaneGame* game = LiveGameOf(app);
-  if (!game || !MainPage::ShouldShowOpeningTutorial(game->State(), false)) {
+  if (!game || !MainPage::ShouldShowOpeningTutorial(game->State(), OpeningShown(app))) {
     Hide();
     return;
   }
   EnsureOverlay(page, app);
   GameObject* overlay = overlay_.Get();
   if (!overlay) return;
-  if (!overlay->ActiveSelf()) step_ = 0;
-  overlay->SetActive(true);
   overlay->SetAsLastSibling();
+  if (overlay->ActiveSelf()) {
+    if (revealed_) Reveal(app);
+    return;
+  }
+  // A fresh showing starts at page 1, a frame later: a new run publishes its state before its opening opens, and
+  // the tutorial must not cover that opening even for one frame.
+  step_ = 0;
+  overlay->SetActive(true);
+  if (CanvasGroup* group = group_.Get()) group->alpha = 0;
+  Weak<GameObject> waiting(overlay);
+  app->Tasks().RunNextFrame([this, app, waiting] {
+    const GameObject* shown = waiting.Get();
+    if (!shown || !shown->ActiveSelf() || revealed_) return;
+    const TollvaneGame* now = LiveGameOf(app);
+    if (now && MainPage::ShouldShowOpeningTutorial(now->State(), OpeningShown(app)))
+      Reveal(app);
+    else
+      Hide();
+  });
+}
+
+void OpeningTutorial::WatchOpening(GameObject& page, TollvaneApp* app) {
+  if (watchingOpening_ || !app || !app->ManagersBuilt()) return;
+  watchingOpening_ = true;
+  // The page lives for the whole run, and so does this tutorial: the watch is never removed.
+  Weak<GameObject> watched(&page);
+  app->UI().AddClosed([this, app, watched](const UIScreenType& closed) {
+    GameObject* alive = watched.Get();
+    if (alive && closed == UIScreenType::Of<OpeningCinematicWindow>()) Refresh(*alive, app);
+  });
+}
+
+void OpeningTutorial::Reveal(TollvaneApp* app) {
+  revealed_ = true;
   if (CanvasGroup* group = group_.Get()) {
     group->alpha = 1;
     group->blocksRaycasts = true;
@@ -109,8 +137,10 @@ void OpeningTutorial::EnsureOverlay(GameObject& page, TollvaneApp* app) {
                                 TutorialText(28, true, TextAlignX::Center, {0.2f, 0.09f, 0.02f, 1}));
   bodyText_ = &AddTutorialText(panel, "BodyText", {0.25f, 0.3f, 0.75f, 0.68f},
                                TutorialText(18, false, TextAlignX::Left, {0.2f, 0.12f, 0.05f, 1}));
-  ashengImage_ = &AddPortrait(panel, "AshengPortrait", {0.04f, 0.27f, 0.23f, 0.7f});
-  strategistImage_ = &AddPortrait(panel, "StrategistPortrait", {0.77f, 0.27f, 0.96f, 0.7f});
+  ashengImage_ =
+      TollvaneAshengPortraitFactory::Create(panel, "AshengPortrait", {0.04f, 0.27f, 0.23f, 0.7f}, SpritesOf(app))
+          .GetComponent<Image>();
+  strategistImage_ = &AddImage(panel, "StrategistPortrait", {0.77f, 0.27f, 0.96f, 0.7f}, {.preserveAspect = true});
   ashengNameText_ = &AddTutorialText(panel, "AshengNameText", {0.04f, 0.22f, 0.23f, 0.28f},
                                      TutorialText(14, true, TextAlignX::Center, kNameInk));
   strategistNameText_ = &AddTutorialText(panel, "StrategistNameText", {0.77f, 0.22f, 0.96f, 0.28f},
@@ -140,8 +170,22 @@ void OpeningTutorial::ApplyStep(TollvaneApp* app) {
     if (!playing) FinishTyping(*body);
   }
   if (Text* progress = progressText_.Get()) progress->SetText(texts.progress);
-  DressPortrait(ashengImage_.Get(), app, kAshengSprite);
-  DressPortrait(strategistImage_.Get(), app, kStrategistSprite);
+  if (Image* asheng = ashengImage_.Get()) {
+    if (!asheng->sprite) {
+      asheng->sprite = TollvaneAshengPortraitFactory::LoadIdleSprite(SpritesOf(app));
+      asheng->SetEnabled(asheng->sprite != nullptr);
+    }
+    asheng->preserveAspect = true;
+    TollvaneAshengPortraitFactory::UseStaticPortrait(asheng, SpritesOf(app));
+  }
+  if (Image* strategist = strategistImage_.Get()) {
+    if (!strategist->sprite) {
+      strategist->sprite = LoadUiSprite(app, kStrategistSprite);
+      strategist->SetEnabled(strategist->sprite != nullptr);
+    }
+    strategist->preserveAspect = true;
+    strategist->raycastTarget = false;
+  }
   if (Text* name = ashengNameText_.Get()) name->SetText(texts.ashengName);
   if (Text* name = strategistNameText_.Get()) name->SetText(texts.strategistName);
   if (Button* skip = skipButton_.Get()) SetLabel(*skip, texts.skipLabel);
@@ -166,7 +210,14 @@ void OpeningTutorial::Complete(TollvaneApp* app) {
   Hide();
 }
 
+void OpeningTutorial::ReplayOpeningCinematic(TollvaneApp* app) {
+  Hide();
+  if (app && app->ManagersBuilt())
+    app->UI().Open<OpeningCinematicWindow>(OpeningCinematicArgs{.Completed = {}, .ForceReplay = true});
+}
+
 void OpeningTutorial::Hide() {
+  revealed_ = false;
   bodyTween_.Kill();
   if (Text* body = bodyText_.Get()) FinishTyping(*body);
   if (GameObject* overlay = overlay_.Get()) overlay->SetActive(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/handle.h"
 #include "platform/scene/tween.h"
 
@@ -29,9 +31,13 @@ class OpeningTutorial {
   /// Skip, or next on the last page: marks the run, saves and hides.
   void Complete(TollvaneApp* app);
   void Hide();
+  /// The opening-replay button's handler: hides the tutorial and plays the opening again, marking nothing.
+  void ReplayOpeningCinematic(TollvaneApp* app);
 
  private:
   void EnsureOverlay(GameObject& page, TollvaneApp* app);
+  void WatchOpening(GameObject& page, TollvaneApp* app);
+  void Reveal(TollvaneApp* app);
   void ApplyStep(TollvaneApp* app);
 
   Weak<GameObject> overlay_;
@@ -40,6 +46,9 @@ class OpeningTutorial {
   Weak<Image> ashengImage_, strategistImage_;
   Weak<Button> skipButton_, nextButton_;
   int step_ = 0;
+  /// Shown, not merely made active while it waits a frame for an opening that may still be on its way.
+  bool revealed_ = false;
+  bool watchingOpening_ = false;
   Tween bodyTween_;
 };
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/app_screens.h"
+#include "app/event_bus.h"
+#include "app/messages.h"
 #include "app/save_manager.h"
 #include "app/tollvane_app.h"
 #include "game/manager/game_manager.h"
@@ -19,12 +21,13 @@
 #include "ui/panels/kit/screen_parts.h"
 #include "ui/panels/main_page/ending_overlay.h"
 #include "ui/panels/main_page/opening_tutorial.h"
+#include "ui/panels/opening/opening_cinematic_window.h"
 #include "ui/panels/played_parts.h"
 
 namespace Tollvane {
 
 /// A stand-in for the main page that carries only its tutorial and its ending overlay, refreshed as the page
-/// refreshes them.
+/// refreshes them: at every opening and on every change of the state.
 class PiecesPage final : public ComponentOf<PiecesPage, UIPanel> {
  public:
   OpeningTutorial tutorial;
@@ -32,6 +35,12 @@ class PiecesPage final : public ComponentOf<PiecesPage, UIPanel> {
   void Refresh() override {
     ending.Refresh(Owner(), App(), LiveGameOf(App()));
     tutorial.Refresh(Owner(), App());
+  }
+
+ protected:
+  void OnOpen(const std::any&) override {
+    App()->Events().Subscribe<GameStateChanged>(HandlerId{this, nullptr},
+                                                [this](const GameStateChanged&) { Refresh(); });
   }
 };
 
@@ -43,12 +52,16 @@ struct UIScreen<PiecesPage> {
 
 namespace {
 
-/// What the game manager asks of the screens: here only the restart's closing of every other window.
+/// What the game manager asks of the screens: the restart's closing of every other window and its replayed
+/// opening.
 class PiecesScreens final : public AppScreens {
  public:
   void OpenInitialPanels(TollvaneApp&) override {}
   bool ShouldAutoPlayOpeningCinematic(TollvaneApp&) override { return false; }
-  void OpenOpeningCinematic(TollvaneApp&, std::function<void()>, bool) override {}
+  void OpenOpeningCinematic(TollvaneApp& app, std::function<void()> completed, bool forceReplay) override {
+    app.UI().Open<OpeningCinematicWindow>(
+        OpeningCinematicArgs{.Completed = std::move(completed), .ForceReplay = forceReplay});
+  }
   void OpenRedKeyPuzzle(TollvaneApp&) override {}
   void CloseAllButInitialPanels(TollvaneApp& app) override {
     app.UI().CloseAllExcept({UIScreenType::Of<PiecesPage>()});
@@ -141,6 +154,25 @@ TEST_F(PagePiecesTest, ALostRunShowsTheArtAndLightInkAndTheRestartHidesTheOverla
   EXPECT_NE(State().phase, GamePhase::Ended) << "a new run";
   game.App().UI().Open<PiecesPage>();
   EXPECT_FALSE(overlay.ActiveSelf());
+}
+
+TEST_F(PagePiecesTest, AfterARestartTheTutorialWaitsForTheReplayedOpeningToClose) {
+  PiecesPage& page = Open();
+  page.tutorial.Complete(&game.App());
+  State().phase = GamePhase::Ended;
+  State().flags.push_back("ending.starvation");
+  game.App().UI().Open<PiecesPage>();
+  // The new run's state is published, and the page refreshed, before the opening opens.
+  ASSERT_TRUE(game.Tap(std::string(kEnding) + "Panel/NewGameButton"));
+  game.Step(0.5);
+  ASSERT_TRUE(game.App().UI().IsOpen<OpeningCinematicWindow>()) << "the restart replays the opening";
+  EXPECT_FALSE(page.tutorial.Active()) << "nothing covers the opening and its skip button";
+
+  game.App().UI().Close<OpeningCinematicWindow>();
+  game.Step(0.2);
+  EXPECT_TRUE(page.tutorial.Active());
+  EXPECT_TRUE(game.Tap(std::string(kTutorial) + "NextButton")) << "shown and tappable once the opening is gone";
+  EXPECT_EQ(page.tutorial.Step(), 1);
 }
 
 TEST_F(PagePiecesTest, AWonRunDropsTheArtAndWritesDarkInkOnPaper) {
