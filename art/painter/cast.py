@@ -13,13 +13,14 @@ INDIGO = (84, 96, 112)
 GUIDES = {
     # The woman who keeps the pot: quick eyes, a half smile, sleeves of patched indigo, the ladle.
     "Portraits/Guides/guide_asheng": Person(
-        sex="woman", age=31, skin=(222, 188, 152), face_width=0.97, jaw=0.9, chin=0.96, eye_size=1.06, eye_slant=1.0,
-        brow=-0.2, smile=0.6, gaze=-0.2, headwear="band", headwear_colour=(150, 62, 48), robe=INDIGO, collar=(70, 58, 52),
+        face_length=0.95, head=1.0, sex="woman", age=31, skin=(226, 194, 160), face_width=0.95, jaw=0.84, chin=0.92,
+        eye_size=1.1, eye_slant=1.0, brow=-0.2, brow_weight=0.75, brow_arch=0.5, nose=0.92, nose_width=0.9, mouth=0.92,
+        lips=(188, 92, 80), smile=0.6, gaze=-0.2, headwear="band", headwear_colour=(150, 62, 48), robe=INDIGO, collar=(70, 58, 52),
         under=(214, 202, 178), patches=3, apron=(196, 180, 146), loose_strands=14, prop="ladle", mirror=True,
     ),
     # The strategist with half a plan: a long thin face, brows up in worry, eyes sliding off to the side.
     "Portraits/Guides/guide_he_bance": Person(
-        age=42, skin=(218, 196, 164), face_width=0.9, jaw=0.86, chin=1.12, cheeks=-0.45, eye_size=0.92, eye_slant=0.4,
+        face_length=1.12, lift=0.45, age=42, skin=(218, 196, 164), face_width=0.9, jaw=0.86, chin=1.12, cheeks=-0.45, eye_size=0.92, eye_slant=0.4,
         gaze=0.9, brow=0.85, brow_weight=0.8, nose=1.08, nose_width=0.9, smile=-0.1, beard="goatee",
         headwear="crown", headwear_colour=(44, 44, 48), build=0.9, hunch=0.6, neck=0.85, robe=(118, 130, 128),
         collar=(76, 84, 92), patches=1, sweat=True, prop="broken_fan",
@@ -33,127 +34,127 @@ BLACK_CAP = (40, 40, 44)
 CHARACTERS = {
     # The general who swore on his oar: weathered dark, heavy-bearded, red soldier's cloth, old armour.
     C + "zu_ti": Person(
-        brow_arch=0.8, mouth=1.1, age=46, skin=(196, 160, 124), face_width=1.04, jaw=1.08, brow=-0.6, brow_weight=1.4, nose=1.02, smile=0.0,
+        head=0.95, lift=-0.25, face_length=1.04, brow_arch=0.8, mouth=1.1, age=46, skin=(196, 160, 124), face_width=1.04, jaw=1.08, brow=-0.6, brow_weight=1.4, nose=1.02, smile=0.0,
         beard="full", headwear="cloth", headwear_colour=RED_CLOTH, build=1.18, neck=1.15, robe=(108, 90, 74),
         collar=(80, 56, 44), armour=True, prop="oar",
     ),
     # The big young fighter: broad everywhere, stubble, a glare, the halberd.
     C + "ran_min": Person(
-        brow_arch=1.0, crease=False, mouth=1.15, age=26, skin=(206, 168, 128), face_width=1.1, jaw=1.2, chin=1.04, brow=-0.8, brow_weight=1.5, eye_size=0.95,
+        head=0.9, lift=-0.45, brow_arch=1.0, crease=False, mouth=1.15, age=26, skin=(206, 168, 128), face_width=1.1, jaw=1.2, chin=1.04, brow=-0.8, brow_weight=1.5, eye_size=0.95,
         nose_width=1.15, beard="stubble", headwear="band", headwear_colour=(60, 58, 56), build=1.32, neck=1.3,
         robe=(128, 110, 88), collar=(92, 70, 52), patches=2, prop="halberd", mirror=True,
     ),
     # The governor who played the pipe: fine-boned, neat beard, a dark scholar's crown.
     C + "liu_kun": Person(
-        brow_arch=0.3, mouth=0.9, age=40, skin=(226, 200, 168), face_width=0.96, jaw=0.94, chin=1.05, brow=0.1, eye_slant=0.3, smile=0.15,
+        face_length=1.07, brow_arch=0.3, mouth=0.9, age=40, skin=(226, 200, 168), face_width=0.96, jaw=0.94, chin=1.05, brow=0.1, eye_slant=0.3, smile=0.15,
         beard="goatee", headwear="crown", headwear_colour=BLACK_CAP, robe=(70, 84, 110), collar=(130, 60, 48),
         prop="flute",
     ),
     # The ragged chancellor: more patch than coat, untidy knot, a sure half smile.
     C + "wang_meng": Person(
-        brow_arch=-0.2, crease=False, mouth=1.05, age=33, skin=(210, 178, 140), face_width=0.98, cheeks=-0.3, eye_slant=0.6, gaze=-0.3, brow=-0.25, smile=0.35,
+        lift=0.12, face_length=1.02, brow_arch=-0.2, crease=False, mouth=1.05, age=33, skin=(210, 178, 140), face_width=0.98, cheeks=-0.3, eye_slant=0.6, gaze=-0.3, brow=-0.25, smile=0.35,
         beard="stubble", headwear="topknot", build=0.98, robe=(142, 126, 100), collar=(110, 96, 76), patches=6,
         prop="bamboo_slips", mirror=True,
     ),
     # The young Di lad: round earnest face, big eyes, a brown cloth, the whip.
     C + "fu_jian": Person(
-        brow_arch=-0.3, mouth=0.85, age=18, skin=(214, 180, 140), face_width=1.07, jaw=0.98, chin=0.86, cheeks=0.7, eye_size=1.12, brow=0.15,
+        head=1.04, lift=0.25, face_length=0.92, brow_arch=-0.3, mouth=0.85, age=18, skin=(214, 180, 140), face_width=1.07, jaw=0.98, chin=0.86, cheeks=0.7, eye_size=1.12, brow=0.15,
         smile=0.35, headwear="band", headwear_colour=(120, 84, 56), robe=(140, 84, 62), collar=(90, 60, 46), fur=True,
         prop="whip",
     ),
     # The calm statesman: heavy-lidded eyes, long fine beard, pale robe, the whisk of easy talk.
     C + "xie_an": Person(
-        brow_arch=0.1, crease=False, mouth=0.95, age=38, skin=(228, 204, 174), face_width=0.92, chin=1.14, eye_size=0.86, eye_slant=0.5, brow=0.0, smile=0.3,
+        face_length=1.1, lift=-0.12, brow_arch=0.1, crease=False, mouth=0.95, age=38, skin=(228, 204, 174), face_width=0.92, chin=1.14, eye_size=0.86, eye_slant=0.5, brow=0.0, smile=0.3,
         beard="long", headwear="crown", headwear_colour=(60, 60, 66), robe=(196, 192, 178), collar=(90, 96, 104),
         prop="whisk", mirror=True,
     ),
     # The poet niece: clear level look, hair knotted with a pin, plum hemp, the willow.
     C + "xie_daoyun": Person(
-        brow_arch=0.4, mouth=0.85, sex="woman", age=24, skin=(232, 206, 176), face_width=0.94, jaw=0.86, chin=1.0, eye_size=1.0, eye_slant=0.6,
+        head=0.97, lift=0.1, brow_arch=0.4, mouth=0.85, sex="woman", age=24, skin=(232, 206, 176), face_width=0.94, jaw=0.86, chin=1.0, eye_size=1.0, eye_slant=0.6,
         brow=-0.1, smile=0.1, lips=(184, 96, 84), headwear="bun", robe=(120, 88, 104), collar=(84, 62, 74),
         under=(224, 214, 196), patches=1, prop="willow",
     ),
     # The simple prince: soft round face, raised brows, an open look, a soiled yellow robe, the bowl.
     C + "sima_zhong": Person(
-        brow_arch=-0.6, crease=False, mouth=0.8, age=34, skin=(232, 206, 178), face_width=1.12, jaw=1.1, chin=0.95, cheeks=1.0, eye_size=0.9, brow=0.6,
+        head=1.08, face_length=0.88, brow_arch=-0.6, crease=False, mouth=0.8, age=34, skin=(232, 206, 178), face_width=1.12, jaw=1.1, chin=0.95, cheeks=1.0, eye_size=0.9, brow=0.6,
         brow_weight=0.7, nose_width=1.1, smile=0.45, headwear="tall_cap", headwear_colour=(46, 44, 50), robe=(180, 156, 96),
         collar=(120, 60, 44), patches=2, build=1.12, neck=1.2, prop="bowl", mirror=True,
     ),
     # The handsome poet: fine jaw, large clear eyes, no beard, pale green, the peaches.
     C + "pan_yue": Person(
-        brow_arch=0.5, mouth=0.92, age=24, skin=(236, 212, 184), face_width=0.93, jaw=0.84, chin=1.0, eye_size=1.12, eye_slant=0.5, brow=0.05,
+        face_length=1.04, lift=-0.05, brow_arch=0.5, mouth=0.92, age=24, skin=(236, 212, 184), face_width=0.93, jaw=0.84, chin=1.0, eye_size=1.12, eye_slant=0.5, brow=0.05,
         brow_weight=0.9, smile=0.25, lips=(190, 110, 96), headwear="topknot",
         robe=(150, 170, 150), collar=(90, 110, 104), prop="peaches",
     ),
     # The cavalryman turned hunter: lean hard face, stubble, sheepskin, the bow.
     C + "wen_yang": Person(
-        brow_arch=0.6, crease=False, mouth=1.0, age=34, skin=(200, 164, 126), face_width=0.98, jaw=1.02, cheeks=-0.5, brow=-0.45, eye_size=0.92, eye_slant=0.3,
+        head=0.95, face_length=1.1, brow_arch=0.6, crease=False, mouth=1.0, age=34, skin=(200, 164, 126), face_width=0.98, jaw=1.02, cheeks=-0.5, brow=-0.45, eye_size=0.92, eye_slant=0.3,
         beard="moustache", headwear="cloth", headwear_colour=(110, 90, 64), robe=(110, 100, 80), collar=(86, 70, 54),
         fur=True, prop="bow", mirror=True,
     ),
     # The spearman: long stern face, tight mouth, blue band, the whitewashed spear.
     C + "zhao_suo": Person(
-        brow_arch=0.2, mouth=0.8, age=30, skin=(212, 178, 140), face_width=0.92, chin=1.14, brow=-0.4, eye_size=0.95, smile=-0.3,
+        face_length=1.14, lift=-0.15, brow_arch=0.2, mouth=0.8, age=30, skin=(212, 178, 140), face_width=0.92, chin=1.14, brow=-0.4, eye_size=0.95, smile=-0.3,
         beard="moustache", headwear="band", headwear_colour=(60, 76, 104), robe=(118, 122, 118), collar=(74, 80, 84),
         armour=True, prop="white_spear",
     ),
     # The Xianbei prince: high nose, deep eyes, braids under a fur cap, the curved knife.
     C + "murong_chui": Person(
-        brow_arch=0.7, mouth=1.1, age=36, skin=(214, 182, 146), face_width=1.0, jaw=1.05, chin=1.05, eye_size=0.92, eye_slant=0.8, brow=-0.3,
+        lift=-0.3, face_length=1.06, brow_arch=0.7, mouth=1.1, age=36, skin=(214, 182, 146), face_width=1.0, jaw=1.05, chin=1.05, eye_size=0.92, eye_slant=0.8, brow=-0.3,
         nose=1.14, nose_width=0.95, beard="moustache", hair=(64, 46, 36), headwear="fur_hat", headwear_colour=(96, 74, 56),
         robe=(120, 76, 56), collar=(168, 144, 104), fur=True, prop="curved_knife", mirror=True,
     ),
     # The spoilt young lord: pale, haughty, looking past you, fine red silk gone shabby, the jade.
     C + "jia_mi": Person(
-        brow_arch=0.9, crease=False, mouth=0.85, age=21, skin=(240, 220, 196), face_width=0.9, jaw=0.85, chin=1.1, eye_size=0.96, eye_slant=1.0, gaze=0.6,
+        head=0.97, face_length=1.05, brow_arch=0.9, crease=False, mouth=0.85, age=21, skin=(240, 220, 196), face_width=0.9, jaw=0.85, chin=1.1, eye_size=0.96, eye_slant=1.0, gaze=0.6,
         brow=-0.05, brow_weight=0.8, smile=0.15, lips=(196, 110, 96), headwear="crown", headwear_colour=(176, 136, 70),
         robe=(150, 58, 50), collar=(210, 180, 120), patches=1, prop="jade_pendant",
     ),
     # The recluse poet: gentle lined face, grey beard, a cloth cap, the chrysanthemums.
     C + "tao_qian": Person(
-        brow_arch=-0.7, mouth=1.05, age=54, skin=(214, 182, 146), face_width=1.0, cheeks=-0.2, eye_size=0.9, brow=0.3, smile=0.5, beard="long",
+        lift=0.22, face_length=0.98, brow_arch=-0.7, mouth=1.05, age=54, skin=(214, 182, 146), face_width=1.0, cheeks=-0.2, eye_size=0.9, brow=0.3, smile=0.5, beard="long",
         headwear="cloth", headwear_colour=(150, 130, 100), robe=(160, 146, 118), collar=(120, 104, 80), patches=2,
         prop="chrysanthemums", mirror=True,
     ),
     # The Jie chief who was a slave: massive, deep-set eyes, big nose, thick beard, the broken chain.
     C + "shi_le": Person(
-        brow_arch=0.3, mouth=1.2, age=38, skin=(190, 150, 112), face_width=1.12, jaw=1.16, brow=-0.7, brow_weight=1.6, eye_size=0.9, nose=1.15,
+        head=0.92, lift=-0.38, face_length=0.97, brow_arch=0.3, mouth=1.2, age=38, skin=(190, 150, 112), face_width=1.12, jaw=1.16, brow=-0.7, brow_weight=1.6, eye_size=0.9, nose=1.15,
         nose_width=1.2, beard="full", hair=(54, 40, 32), headwear="band", headwear_colour=(90, 60, 46), build=1.35,
         neck=1.35, robe=(112, 94, 78), collar=(70, 56, 46), patches=3, prop="broken_chain",
     ),
     # The Daoist physician: thin and bright-eyed, wispy grey beard, dark robe, the medicine gourd.
     C + "ge_hong": Person(
-        brow_arch=-0.4, crease=False, mouth=0.9, age=58, skin=(222, 194, 160), face_width=0.92, jaw=0.9, chin=1.1, cheeks=-0.4, eye_slant=0.4, brow=0.2,
+        head=0.95, face_length=1.13, brow_arch=-0.4, crease=False, mouth=0.9, age=58, skin=(222, 194, 160), face_width=0.92, jaw=0.9, chin=1.1, cheeks=-0.4, eye_slant=0.4, brow=0.2,
         smile=0.2, beard="goatee", headwear="topknot", robe=(58, 64, 78), collar=(150, 140, 120), prop="gourd",
         mirror=True,
     ),
     # The old monk from the west: shaven, white brows, long nose, ochre robe, the beads.
     C + "fo_tu_cheng": Person(
-        brow_arch=-1.0, mouth=1.0, age=76, skin=(206, 172, 134), face_width=0.98, cheeks=-0.5, eye_size=0.9, brow=0.4, brow_weight=1.5, nose=1.2,
+        lift=0.32, face_length=1.06, brow_arch=-1.0, mouth=1.0, age=76, skin=(206, 172, 134), face_width=0.98, cheeks=-0.5, eye_size=0.9, brow=0.4, brow_weight=1.5, nose=1.2,
         nose_width=1.05, smile=0.2, beard="stubble", headwear="bald", robe=(176, 112, 60), collar=(150, 80, 44),
         under=(210, 180, 140), prop="prayer_beads",
     ),
     # The girl who broke out of the siege: young, set jaw, two hair knots, green hemp, the sword.
     C + "xun_guan": Person(
-        brow_arch=0.6, crease=False, mouth=0.85, sex="woman", age=13, skin=(230, 200, 168), face_width=0.96, jaw=0.9, chin=0.9, cheeks=0.3, eye_size=1.05,
+        head=1.06, lift=0.6, face_length=0.9, brow_arch=0.6, crease=False, mouth=0.85, sex="woman", age=13, skin=(230, 200, 168), face_width=0.96, jaw=0.9, chin=0.9, cheeks=0.3, eye_size=1.05,
         brow=-0.55, brow_weight=1.1, smile=-0.15, lips=(190, 110, 96), headwear="twin_buns", build=0.86, neck=0.85,
         robe=(104, 126, 100), collar=(150, 70, 54), patches=1, prop="short_sword", mirror=True,
     ),
     # The schemer: narrow slanted eyes, thin moustache, a small smile, the registrar's brush.
     C + "sun_xiu": Person(
-        brow_arch=0.8, crease=False, mouth=1.1, age=44, skin=(214, 194, 158), face_width=0.88, jaw=0.8, chin=1.18, eye_size=0.78, eye_slant=1.3, gaze=-0.6,
+        face_length=1.1, lift=0.05, brow_arch=0.8, crease=False, mouth=1.1, age=44, skin=(214, 194, 158), face_width=0.88, jaw=0.8, chin=1.18, eye_size=0.78, eye_slant=1.3, gaze=-0.6,
         brow=-0.2, brow_weight=0.7, nose=1.06, smile=0.25, beard="moustache", headwear="crown",
         headwear_colour=(30, 30, 34), robe=(68, 66, 72), collar=(110, 92, 70), prop="writing_brush",
     ),
     # The flatterer: plump, beaming, brows up, a once-bright robe, the wine cup offered.
     C + "wang_guobao": Person(
-        brow_arch=-0.5, mouth=1.25, age=40, skin=(230, 200, 166), face_width=1.08, jaw=1.04, chin=0.96, cheeks=0.8, eye_size=0.82, brow=0.7,
+        head=1.06, face_length=0.9, lift=0.1, brow_arch=-0.5, mouth=1.25, age=40, skin=(230, 200, 166), face_width=1.08, jaw=1.04, chin=0.96, cheeks=0.8, eye_size=0.82, brow=0.7,
         smile=0.9, beard="moustache", headwear="tall_cap", headwear_colour=(60, 48, 40), build=1.1, robe=(110, 120, 80),
         collar=(160, 120, 60), patches=1, prop="wine_cup", mirror=True,
     ),
     # The map-maker: squinting, grizzled, a brown cap, the half-rolled map.
     C + "du_mapper": Person(
-        brow_arch=-0.3, crease=False, mouth=1.0, age=57, skin=(212, 180, 144), face_width=1.0, jaw=1.0, eye_size=0.8, eye_slant=-0.2, brow=0.2, brow_weight=1.2,
+        lift=0.18, face_length=1.0, brow_arch=-0.3, crease=False, mouth=1.0, age=57, skin=(212, 180, 144), face_width=1.0, jaw=1.0, eye_size=0.8, eye_slant=-0.2, brow=0.2, brow_weight=1.2,
         smile=0.1, beard="goatee", headwear="cloth", headwear_colour=(120, 96, 70), robe=(126, 112, 92),
         collar=(90, 78, 64), patches=2, prop="map_scroll",
     ),
@@ -168,50 +169,74 @@ SKINS = [(224, 197, 162), (210, 176, 138), (200, 164, 126), (230, 204, 172), (21
 HEAD_CLOTHS = [(70, 66, 62), (120, 100, 76), (96, 80, 70), (140, 128, 104), (80, 90, 104), (110, 116, 96)]
 TOOLS = ["hoe", "axe", "sickle", "torch", "basket", "staff", "herbs", "hoe", "axe", "basket", "sickle", "torch",
          "herbs", "staff", "axe", "hoe"]
+# Who the sixteen stand-ins are, spread so that no two share an age, a build and a head at once:
+# (woman, age, build, head, lift, face length, headwear, beard).
+STAND_IN_ROWS = [
+    (False, 19, 0.92, 1.02, 0.2, 0.94, "band", "none"),
+    (True, 58, 0.9, 0.98, 0.35, 1.02, "hood", "none"),
+    (False, 44, 1.24, 0.92, -0.35, 1.0, "cloth", "full"),
+    (False, 67, 0.88, 0.98, 0.4, 1.1, "bald", "long"),
+    (True, 23, 0.86, 1.0, 0.3, 0.95, "bun", "none"),
+    (False, 31, 1.08, 0.96, -0.2, 1.12, "topknot", "moustache"),
+    (False, 15, 0.84, 1.06, 0.7, 0.9, "topknot", "none"),
+    (True, 40, 1.08, 0.97, 0.05, 0.92, "band", "none"),
+    (False, 52, 1.0, 0.95, 0.1, 1.08, "fur_hat", "goatee"),
+    (False, 26, 1.3, 0.9, -0.45, 0.96, "band", "stubble"),
+    (True, 71, 0.82, 0.96, 0.55, 1.04, "hood", "none"),
+    (False, 36, 0.96, 1.0, 0.0, 1.0, "cloth", "goatee"),
+    (True, 17, 0.84, 1.03, 0.5, 0.93, "twin_buns", "none"),
+    (False, 61, 1.1, 0.94, 0.2, 0.98, "cloth", "full"),
+    (False, 22, 0.94, 1.0, -0.1, 1.06, "cloth", "none"),
+    (True, 47, 0.94, 0.98, 0.2, 1.06, "bun", "none"),
+]
 
 
 def stand_in(index):
-    """A stockade dweller for a character who has no portrait of their own: seeded by index, every one different."""
+    """A stockade dweller for a character who has no portrait of their own: set apart by the table above in
+    age, build and head, and by the seeded draw in the face's own proportions."""
     draw = np.random.default_rng(1600 + index)
-    woman = index % 3 == 1
-    age = int(draw.integers(17, 68))
+    woman, age, build, head, lift, length, headwear, beard = STAND_IN_ROWS[index]
 
     def near_one(spread):
         return float(1 + draw.uniform(-spread, spread))
 
     return Person(
-        sex="woman" if woman else "man", age=age, skin=SKINS[draw.integers(len(SKINS))], face_width=near_one(0.09),
-        jaw=near_one(0.12) * (0.92 if woman else 1.0), chin=near_one(0.1), cheeks=float(draw.uniform(-0.5, 0.7)),
-        eye_size=near_one(0.12), eye_slant=float(draw.uniform(-0.3, 1.0)), gaze=float(draw.uniform(-0.6, 0.6)),
-        brow=float(draw.uniform(-0.6, 0.7)), brow_weight=near_one(0.3), brow_arch=float(draw.uniform(-0.7, 0.8)),
-        crease=bool(draw.integers(2)), mouth=near_one(0.2), nose=near_one(0.1), nose_width=near_one(0.15),
-        smile=float(draw.uniform(-0.4, 0.6)),
-        beard="none" if woman else ["none", "stubble", "moustache", "goatee", "full"][draw.integers(5)],
-        headwear=(["bun", "band", "hood"] if woman else ["cloth", "topknot", "band", "cloth", "topknot"])[
-            draw.integers(3 if woman else 5)],
-        headwear_colour=HEAD_CLOTHS[draw.integers(len(HEAD_CLOTHS))], build=near_one(0.15),
-        hunch=float(draw.uniform(0, 0.5)), robe=CLOTHS[index % len(CLOTHS)], collar=CLOTHS[(index * 3 + 4) % len(CLOTHS)],
-        patches=int(draw.integers(1, 5)), prop=TOOLS[index], mirror=bool(index % 2),
+        sex="woman" if woman else "man", age=age, skin=SKINS[index % len(SKINS)], head=head, lift=lift,
+        face_length=length, face_width=near_one(0.1) * (1.06 if build > 1.15 else 1.0),
+        jaw=near_one(0.14) * (0.9 if woman else 1.0) * (1.1 if build > 1.15 else 1.0), chin=near_one(0.12),
+        cheeks=float(draw.uniform(-0.6, 0.8)), eye_size=near_one(0.14), eye_slant=float(draw.uniform(-0.4, 1.1)),
+        gaze=float(draw.uniform(-0.6, 0.6)), brow=float(draw.uniform(-0.7, 0.8)), brow_weight=near_one(0.35),
+        brow_arch=float(draw.uniform(-0.8, 0.9)), crease=bool(draw.integers(2)), mouth=near_one(0.22), nose=near_one(0.12),
+        nose_width=near_one(0.18), smile=float(draw.uniform(-0.5, 0.7)), beard=beard, headwear=headwear,
+        headwear_colour=HEAD_CLOTHS[(index * 5) % len(HEAD_CLOTHS)], build=build, neck=build,
+        hunch=float(smoothstep_age(age) * 0.8), robe=CLOTHS[index % len(CLOTHS)],
+        collar=CLOTHS[(index * 3 + 4) % len(CLOTHS)], patches=int(draw.integers(1, 5)), prop=TOOLS[index],
+        mirror=bool(index % 2), fur=headwear == "fur_hat",
     )
+
+
+def smoothstep_age(age):
+    """Nought until fifty, one by seventy-five: how bowed the years have made someone."""
+    return float(np.clip((age - 50) / 25, 0, 1))
 
 
 STAND_INS = {f"{C}core_{k:02d}": stand_in(k) for k in range(16)}
 
 O = "Portraits/Ordinary/ordinary_"
 ORDINARY = {
-    O + "youth": Person(age=19, skin=(212, 178, 140), cheeks=0.1, eye_size=1.05, brow=-0.1, smile=0.2,
+    O + "youth": Person(age=19, lift=0.1, face_length=1.02, skin=(212, 178, 140), cheeks=0.1, eye_size=1.05, brow=-0.1, smile=0.2,
                         headwear="band", headwear_colour=(90, 80, 70), robe=HEMP, collar=(110, 98, 80), patches=2,
                         prop="hoe"),
-    O + "elder": Person(age=70, skin=(208, 176, 140), cheeks=-0.4, eye_size=0.9, brow=0.4, smile=0.1, beard="long",
+    O + "elder": Person(age=70, lift=0.45, face_length=1.05, skin=(208, 176, 140), cheeks=-0.4, eye_size=0.9, brow=0.4, smile=0.1, beard="long",
                         headwear="cloth", headwear_colour=(140, 128, 104), hunch=0.7, build=0.92,
                         robe=(122, 116, 98), collar=(96, 88, 74), patches=3, prop="staff", mirror=True),
-    O + "woman": Person(sex="woman", age=36, skin=(218, 186, 150), jaw=0.92, brow=0.3, smile=0.05, headwear="hood",
+    O + "woman": Person(sex="woman", age=36, face_length=1.0, lift=0.15, skin=(218, 186, 150), jaw=0.92, brow=0.3, smile=0.05, headwear="hood",
                         headwear_colour=(120, 104, 86), robe=(112, 120, 100), collar=(86, 84, 72), patches=2,
                         prop="basket"),
-    O + "girl": Person(sex="woman", age=14, skin=(228, 198, 164), jaw=0.88, chin=0.9, cheeks=0.4, eye_size=1.08,
+    O + "girl": Person(sex="woman", age=14, head=1.04, lift=0.65, face_length=0.92, skin=(228, 198, 164), jaw=0.88, chin=0.9, cheeks=0.4, eye_size=1.08,
                        brow=0.2, smile=0.3, headwear="twin_buns", build=0.86, neck=0.85, robe=(140, 112, 90),
                        collar=(104, 84, 70), patches=1, prop="herbs", mirror=True),
-    O + "child": Person(age=8, skin=(230, 200, 166), face_width=1.06, jaw=0.88, chin=0.8, cheeks=0.9, eye_size=1.15,
+    O + "child": Person(age=8, head=1.1, lift=1.1, face_length=0.85, skin=(230, 200, 166), face_width=1.06, jaw=0.88, chin=0.8, cheeks=0.9, eye_size=1.15,
                         brow=0.3, smile=0.4, nose=0.85, nose_width=0.9, headwear="topknot", build=0.8, neck=0.8,
                         robe=(132, 120, 104), collar=(100, 92, 80), patches=2, prop="steamed_bun"),
 }

@@ -22,6 +22,9 @@ class Person:
     sex: str = "man"  # "man" or "woman"
     age: int = 30  # lines, grey hair and sagging follow it
     skin: tuple = SKIN
+    head: float = 1.0  # size of the head against the body: a child's is big, a giant's small
+    lift: float = 0.0  # head raised (negative) or sunk (positive), in face units: how tall they stand in the frame
+    face_length: float = 1.0  # a long face or a round one
     face_width: float = 1.0
     jaw: float = 1.0  # width of the lower face
     chin: float = 1.0  # length of the lower face
@@ -68,7 +71,8 @@ class Frame:
     def __init__(self, person, hand_y=5.2, centre_x=256.0, eye_y=290.0, unit=72.0):
         self.p = person
         self.hand_y = hand_y  # face units below the eyes where a held thing's hand is
-        self.cx, self.cy, self.u = centre_x, eye_y, unit
+        self.cx, self.cy, self.u = centre_x, eye_y + person.lift * unit, unit * person.head
+        self.u0 = unit
         self.bu = unit * 0.86  # the body is drawn a little smaller than the head, as in a bust
 
     def face(self, *points):
@@ -77,22 +81,23 @@ class Frame:
         lower = smoothstep(0.4, 1.5, y)
         x *= self.p.face_width * (1 + (self.p.jaw - 1) * lower)
         x *= 1 + self.p.cheeks * 0.09 * np.exp(-(((y - 0.85) / 0.5) ** 2))
-        y = np.where(y > 0.9, 0.9 + (y - 0.9) * self.p.chin, y)
+        y = np.where(y > 0.9, 0.9 + (y - 0.9) * self.p.chin, y) * self.p.face_length
         return np.c_[self.cx + x * self.u, self.cy + y * self.u]
 
     def body(self, *points):
         pts = np.array(points, float).reshape(-1, 2)
         x, y = pts[:, 0] * self.p.build, pts[:, 1].copy()
         y -= self.p.hunch * 0.35 * smoothstep(1.5, 3.5, np.abs(x))
-        return np.c_[self.cx + x * self.bu, self.cy + 0.1 * self.u + y * self.bu + self.chin_drop()]
+        return np.c_[self.cx + x * self.bu, self.cy + 0.1 * self.u0 + y * self.bu + self.chin_drop()]
 
     def chin_drop(self):
-        return (self.p.chin - 1) * 0.9 * self.u
+        """How far below a plain face's chin this one ends, so that the neck meets it."""
+        return (0.9 + 0.9 * self.p.chin) * self.p.face_length * self.u - 1.8 * self.u0
 
     def at(self, *points):
         """Plain face units, unbent: for props and things held."""
         pts = np.array(points, float).reshape(-1, 2)
-        return np.c_[self.cx + pts[:, 0] * self.u, self.cy + pts[:, 1] * self.u]
+        return np.c_[self.cx + pts[:, 0] * self.u0, self.cy + pts[:, 1] * self.u0]
 
 
 def darker(colour, k):
@@ -305,8 +310,9 @@ def paint_face(canvas, f):
         canvas.lines([f.face(-0.92, -0.95, -0.86, -0.78, -0.9, -0.68, -0.97, -0.75)], 1.0, (110, 110, 120), 0.7)
     if p.cheeks < -0.3:
         canvas.wash([f.face(0.6, 0.5, 0.5, 0.9, 0.35, 1.2)], 14, face, s, 0.5, 8)
-    canvas.lines([far], 2.6, tip=0.4)
-    canvas.lines([near], 2.0, tip=0.3)
+    soft = 0.78 if p.sex == "woman" or p.age < 16 else 1.0
+    canvas.lines([far], 2.6 * soft, tip=0.4)
+    canvas.lines([near], 2.0 * soft, tip=0.3)
     ear = canvas.shape([f.face(1.0, 0.0, 1.12, -0.26, 1.32, -0.22, 1.36, 0.16, 1.22, 0.58, 1.08, 0.8, 0.97, 0.68)],
                        p.skin, 2, 0.02, 0.2)
     canvas.wash([f.face(1.18, -0.1, 1.2, 0.2, 1.1, 0.5)], 11, ear, s, 0.9, 3)
@@ -324,10 +330,12 @@ def paint_features(canvas, f):
     paint_brows(canvas, f)
     lw = p.nose_width
     nose_tip = 0.6 * p.nose * (0.93 if p.sex == "woman" else 1.0)
+    # A woman's and a child's nose is drawn with a lighter hand, or the face turns hard.
+    fine = 0.72 if p.sex == "woman" or p.age < 16 else 1.0
     canvas.lines([f.face(-0.14, 0.02, -0.2, 0.3, -0.36 * lw, nose_tip, -0.43 * lw, nose_tip + 0.08, -0.38 * lw,
-                         nose_tip + 0.15, -0.28 * lw, nose_tip + 0.16)], 2.1, peak=0.7)
+                         nose_tip + 0.15, -0.28 * lw, nose_tip + 0.16)], 2.1 * fine, peak=0.7)
     canvas.lines([f.face(-0.1 * lw, nose_tip + 0.02, -0.0, nose_tip + 0.1, -0.06 * lw, nose_tip + 0.18),
-                  f.face(-0.3 * lw, nose_tip + 0.18, -0.2 * lw, nose_tip + 0.14, -0.1 * lw, nose_tip + 0.18)], 2.0, peak=0.5)
+                  f.face(-0.3 * lw, nose_tip + 0.18, -0.2 * lw, nose_tip + 0.14, -0.1 * lw, nose_tip + 0.18)], 2.0 * fine, peak=0.5)
     paint_mouth(canvas, f, nose_tip)
     paint_age_lines(canvas, f, nose_tip)
 
@@ -389,8 +397,10 @@ def paint_mouth(canvas, f, nose_tip):
     canvas.put(lips * (0.8 if p.sex == "woman" else 0.55), p.lips)
     canvas.lines([line], 2.2, peak=0.5)
     canvas.lines([f.face(-0.5, y + 0.22, -0.3, y + 0.25, -0.12, y + 0.21)], 1.0, SHADE, 0.7, peak=0.5)
+    # The groove above the lip; on a smooth face it must not read as a moustache.
+    groove = 0.5 if p.sex == "man" and p.age >= 16 else 0.18
     canvas.lines([f.face(-0.32, nose_tip + 0.2, -0.3, y - 0.07), f.face(-0.18, nose_tip + 0.2, -0.2, y - 0.08)], 0.9,
-                 (150, 110, 90), 0.5)
+                 (150, 110, 90), groove)
     if p.smile > 0.3:
         canvas.lines([f.face(0.15, y - curve * 1.4, 0.2, y - curve * 1.0)], 1.2, (120, 80, 60), 0.8)
 

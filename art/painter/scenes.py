@@ -6,10 +6,10 @@ those stay quiet: open sky above, mist and bare earth below.
 
 import numpy as np
 
-from . import brush, terrain, works
+from . import brush, people, terrain, works
 from . import scroll as sc
-from .brush import uniform
-from .scroll import INK, OCHRE, Scroll
+from .brush import smoothstep, uniform
+from .scroll import EARTH, INK, OCHRE, Scroll
 
 
 def depth(s, horizon, peaks=(), light=(1450, 330), ink=1.0, sun=None):
@@ -35,11 +35,20 @@ def depth(s, horizon, peaks=(), light=(1450, 330), ink=1.0, sun=None):
 
 
 def quiet_foot(s, y, ink=0.45):
-    """The lowest third, where the opening writes: a low bank of earth going pale into the valley mist."""
-    terrain.valley_mist(s, y - 20, 50, 0.7)
-    terrain.slope(s, [(-60, y + 70), (420, y + 10), (900, y + 60), (1380, y + 4), (1980, y + 64)], s.H + 40, ink,
-                  fall=200, strokes=0.5, moss=0.4)
-    terrain.valley_mist(s, y + 160, 110, 0.75)
+    """The lowest third, where the opening writes: trodden earth going pale into the valley mist, with no edge
+    or dark thing for the words to fight."""
+    terrain.valley_mist(s, y, 60, 0.8)
+    ground = smoothstep(y - 40, y + 120, s.Y + s.fog * 30)
+    s.add(ground * ink * (0.16 + 0.1 * s.blot + 0.06 * s.layers).clip(0), EARTH)
+    touches = s.mask()
+    for _ in range(70):
+        px, py = uniform(-40, s.W + 40), y + brush.rng.exponential(90)
+        L = uniform(20, 70)
+        touches.stroke([(px, py), (px + L * 0.5, py + uniform(-2, 2)), (px + L, py + uniform(-4, 4))], uniform(1, 2.6),
+                       uniform(0.2, 0.45), peak=0.25, jitter=0.5)
+    s.add(touches.alpha * ink * 0.7 * smoothstep(-1.5, 0.6, s.dry))
+    sc.grass(s, 0, 1920, y - 10, y + 80, 70, 0.35)
+    terrain.valley_mist(s, y + 200, 120, 0.7)
 
 
 def wall():
@@ -52,7 +61,7 @@ def wall():
     works.wall_run(s, -60, 780, 380, 1000, 582, 140, pieces=10)
     works.ramming_boards(s, 1000, 582, 1330, 566, 64)
     for x, facing in ((1040, 1), (1120, -1), (1200, 1), (1280, -1)):
-        sc.figure(s, x, 520 - (x - 1000) * 0.05, 92, "ram", facing, cloth=0.45)
+        people.figure(s, x, 520 - (x - 1000) * 0.05, 92, "ram", facing, cloth=0.45)
     ramp = s.mask().stroke([(1480, 700), (1410, 620), (1340, 524)], 20, tip=0.9).alpha
     s.hide(s.warp(ramp, 0.4))
     s.add(s.warp(ramp, 0.4) * 0.6, OCHRE)
@@ -62,10 +71,10 @@ def wall():
         rungs.stroke([q + [-11, 5], q + [11, -5]], 2.6)
     s.add(rungs.alpha * 1.3)
     works.earth_heap(s, 1700, 720, 260, 80)
-    sc.figure(s, 1430, 650, 96, "carry", -1, cloth=0.4)
-    sc.figure(s, 1580, 716, 108, "carry", -1, cloth=0.35)
-    sc.figure(s, 1720, 694, 110, "hoe", -1, cloth=0.4)
-    sc.figure(s, 1800, 720, 112, "hoe", 1, cloth=0.35)
+    people.figure(s, 1430, 650, 96, "carry", -1, cloth=0.4)
+    people.figure(s, 1580, 716, 108, "carry", -1, cloth=0.35)
+    people.figure(s, 1720, 694, 110, "hoe", -1, cloth=0.4)
+    people.figure(s, 1800, 720, 112, "hoe", 1, cloth=0.35)
     works.paling_stack(s, 1160, 700, 9, 130)
     quiet_foot(s, 800)
     return s.finish(vignette=0.24)
@@ -82,9 +91,9 @@ def gate():
     for x in (866, 1054):
         works.tower(s, x, 570, 200, 78)
     works.gate_leaves(s, 960, 568, 150, 150)
-    sc.figure(s, 930, 574, 80, "spear", 1, cloth=0.3)
-    sc.figure(s, 866, 356, 54, "point", -1, cloth=0.3)
-    sc.figure(s, 1054, 356, 54, "spear", 1, cloth=0.3)
+    people.figure(s, 930, 574, 80, "spear", 1, cloth=0.3)
+    people.figure(s, 866, 356, 54, "point", -1, cloth=0.3)
+    people.figure(s, 1054, 356, 54, "spear", 1, cloth=0.3)
     flag = s.mask().stroke([(1054, 300), (1032, 296), (1012, 304), (990, 298)], 14, peak=0.02).alpha
     s.add(s.mask().stroke([(1054, 350), (1054, 292)], 2.4, tip=0.8).alpha * 1.6)
     s.hide(flag)
@@ -93,7 +102,7 @@ def gate():
                  fade_below=800)
     for x, y, h, pose, facing in ((1004, 630, 74, "walk", -1), (950, 672, 84, "walk", -1), (985, 700, 58, "walk", -1),
                                   (1050, 730, 96, "carry", -1), (1130, 716, 92, "stand", -1)):
-        sc.figure(s, x, y, h, pose, facing, cloth=0.35)
+        people.figure(s, x, y, h, pose, facing, cloth=0.35)
     quiet_foot(s, 790)
     sc.corner_rocks(s, 1, 830, 420, 1.2)
     return s.finish(vignette=0.24)
@@ -118,9 +127,9 @@ def council():
     seats = [(660, 712, 1), (740, 694, 1), (840, 686, 1), (1080, 686, -1), (1180, 694, -1), (1260, 712, -1),
              (790, 736, 1), (1130, 736, -1)]
     for x, y, facing in seats:
-        sc.figure(s, x, y, 78, "sit", facing, cloth=0.45)
-    sc.figure(s, 1010, 750, 104, "point", -1, cloth=0.45)
-    sc.figure(s, 560, 722, 100, "stand", 1, cloth=0.4)
+        people.figure(s, x, y, 78, "sit", facing, cloth=0.45)
+    people.figure(s, 1010, 750, 104, "point", -1, cloth=0.45)
+    people.figure(s, 560, 722, 100, "stand", 1, cloth=0.4)
     quiet_foot(s, 810)
     return s.finish(vignette=0.24)
 
@@ -143,12 +152,13 @@ def hunting():
     sc.grove(s, [(1500, 650, 6, 100, 150), (1760, 640, 6, 90, 190)], 1.3)
     terrain.slope(s, [(820, 760), (1000, 720), (1160, 712), (1300, 736)], 900, 0.9, fall=150, strokes=1.3)
     deer(s, 1080, 722, 96, -1)
-    sc.figure(s, 640, 780, 110, "bow", 1, cloth=0.35)
+    people.figure(s, 640, 780, 110, "bow", 1, cloth=0.35)
     terrain.slope(s, [(-60, 860), (240, 820), (520, 808), (760, 830), (1100, 880), (1980, 900)], 1200, 1.1, fall=300,
                   green=0.2, strokes=1.4)
     carry_game(s, 1320, 920, 140)
     sc.corner_rocks(s, -1, 880, 460, 1.6)
-    sc.pine(s, 1800, 1060, 760, lean=-0.2)
+    sc.grove(s, [(300, 700, 5, 120, 90), (1350, 680, 4, 80, 100), (260, 840, 3, 60, 120)], 1.2)
+    sc.pine(s, 1820, 1070, 620, lean=-0.32)
     sc.grass(s, 0, 1920, 860, 1070, 260, 0.65)
     return s.finish(vignette=0.3)
 
@@ -156,8 +166,8 @@ def hunting():
 def carry_game(s, x, y, h):
     """Two hunters walking home, a deer hung by its feet from the pole on their shoulders."""
     front, back = np.array([x + h * 0.55, y]), np.array([x - h * 0.55, y + h * 0.04])
-    sc.figure(s, back[0], back[1], h, "shoulder", 1, cloth=0.4)
-    sc.figure(s, front[0], front[1], h * 0.98, "shoulder", 1, cloth=0.35)
+    people.figure(s, back[0], back[1], h, "shoulder", 1, cloth=0.4)
+    people.figure(s, front[0], front[1], h * 0.98, "shoulder", 1, cloth=0.35)
     a, b = back + [h * 0.06, -h * 0.78], front + [-h * 0.06, -h * 0.77]
     pole = s.mask().stroke([a - [h * 0.1, 0], b + [h * 0.12, 0]], h * 0.03, tip=0.9).alpha
     s.add(pole * 1.5)
@@ -206,7 +216,7 @@ def field():
     depth(s, 460, [(1700, 170, 200, 540)], light=(560, 300), sun=(480, 190, 42))
     stockade_on_ridge(s, 360, 430, 0.36, 0.75)
     s.mist(560, 40, 0.7)
-    edges = terrain.terraces(s, 960, 640, 900, 6, reach=1050)
+    edges = terrain.terraces(s, 960, 640, 900, 6, reach=1050, bare=(1, 4))
     sc.hut(s, 1560, 640, 150, 58, ink=0.85)
     places = [(1, 0.36, 72, "hoe", 1), (1, 0.6, 70, "hoe", -1), (2, 0.27, 86, "hoe", 1), (3, 0.56, 108, "hoe", -1),
               (3, 0.68, 106, "carry", -1), (4, 0.36, 128, "hoe", 1), (2, 0.74, 88, "stand", -1)]
@@ -214,8 +224,8 @@ def field():
         edge = edges[row]
         x = edge[0, 0] + (edge[-1, 0] - edge[0, 0]) * t
         y = np.interp(x, edge[:, 0], edge[:, 1]) + h * 0.9
-        sc.figure(s, x, y, h, pose, facing, cloth=0.4)
-    sc.willow(s, 1760, 1080, 560)
+        people.figure(s, x, y, h, pose, facing, cloth=0.4)
+    sc.bare_tree(s, 1850, 1080, 620, lean=-0.1, ink=1.4, leaves=0.8)
     sc.grass(s, 0, 1920, 1000, 1075, 160, 0.6)
     return s.finish(vignette=0.26)
 
@@ -228,22 +238,23 @@ def workshop():
     terrain.slope(s, [(-60, 600), (500, 566), (1000, 560), (1500, 548), (1980, 560)], 1100, 0.8, fall=520, strokes=1.4)
     works.wall_run(s, 900, 560, 110, 1980, 600, 190, pieces=6)
     works.timber_frame(s, 1560, 760, 320, 210)
-    sc.figure(s, 1560, 548, 70, "ram", 1, cloth=0.3)
-    works.shed(s, 330, 800, 760, 320)
-    works.forge(s, 200, 790, 64)
-    sc.figure(s, 330, 800, 124, "stand", -1, cloth=0.4)
-    works.paling_stack(s, 540, 800, 10, 170)
+    people.figure(s, 1560, 548, 70, "ram", 1, cloth=0.3)
+    works.shed(s, 300, 800, 560, 260)
+    works.forge(s, 210, 790, 64)
+    people.figure(s, 320, 806, 124, "stand", -1, cloth=0.4)
+    works.paling_stack(s, 500, 806, 10, 170)
+    works.log_pile(s, -40, 1060, 260, 30)
     works.log_pile(s, 1330, 900, 320, 26)
     works.trestle(s, 930, 880, 380, 30)
-    sc.figure(s, 790, 900, 150, "saw", 1, cloth=0.4)
-    sc.figure(s, 1070, 900, 146, "saw", -1, cloth=0.35)
-    saw = s.mask().stroke([(800, 762), (1060, 762)], 4, tip=1).alpha
+    people.figure(s, 790, 900, 150, "saw", 1, cloth=0.4)
+    people.figure(s, 1070, 900, 146, "saw", -1, cloth=0.35)
+    saw = s.mask().stroke([(840, 786), (1030, 786)], 4, tip=1).alpha
     s.add(saw * 1.4)
     block = s.mask().ellipse(1600, 980, 44, 16).alpha
     s.add(block * 0.9, OCHRE)
     works.timber(s, 1570, 958, 1610, 958, 26)
-    sc.figure(s, 1700, 1000, 160, "chop", -1, cloth=0.4)
-    sc.figure(s, 560, 1000, 120, "sit", 1, cloth=0.45)
+    people.figure(s, 1700, 1000, 160, "chop", -1, cloth=0.4)
+    people.figure(s, 560, 1000, 120, "sit", 1, cloth=0.45)
     basket(s, 650, 1004, 38)
     basket(s, 480, 1010, 30)
     chips = s.mask()

@@ -9,7 +9,7 @@ from PIL import Image
 from scipy import ndimage
 
 from . import brush
-from .brush import Mask, smoothstep, spline, uniform
+from .brush import Mask, smoothstep, uniform
 
 # Densities per red, green and blue channel: a colour is what the pigment takes out of the paper's light.
 INK = np.array([1.0, 0.97, 0.92], np.float32)
@@ -456,114 +456,6 @@ def cooking_pot(s, x, y, r, ink=1.0, lit=True):
         for dx in (-0.55, 0.5, 0.0):
             fire(s, x + dx * r, y + r * 0.15, r * 0.45, ink)
     smoke_column(s, x, y - r * 1.2, r * 6, 0.4 * ink, r * 1.5)
-
-
-# --- people -------------------------------------------------------------------------------------
-
-POSES = {
-    # name: (lean, arm from shoulder to hand for each arm (dx, dy) in body heights, tool from hand to end)
-    "stand": (0.0, [(-0.08, 0.3), (0.08, 0.3)], None),
-    "carry": (0.08, [(-0.12, 0.02), (0.1, 0.05)], "yoke"),
-    "hoe": (0.28, [(0.2, 0.2), (0.26, 0.28)], (0.5, 0.55)),
-    "ram": (0.05, [(0.05, -0.2), (0.1, -0.18)], (0.02, 0.75)),
-    "bow": (0.0, [(0.36, -0.02), (-0.1, 0.0)], "bow"),
-    "spear": (0.0, [(0.14, 0.12), (-0.06, 0.3)], (0.06, -0.6)),
-    "walk": (0.12, [(-0.1, 0.25), (0.12, 0.22)], "bundle"),
-    "saw": (0.2, [(0.28, 0.18), (0.3, 0.22)], (0.45, 0.05)),
-    "chop": (0.1, [(0.12, -0.25), (0.16, -0.22)], (0.25, -0.2)),
-    "sit": (0.05, [(0.1, 0.22), (-0.05, 0.24)], None),
-    "point": (0.0, [(0.38, -0.12), (-0.06, 0.3)], None),
-    "shoulder": (0.06, [(0.06, -0.04), (0.1, -0.02)], None),
-}
-
-
-def figure(s, x, y, h, pose="stand", facing=1, ink=1.0, cloth=0.0):
-    """A small person: head cloth and knot, a belted robe, sleeves, trousered legs and a tool. (x, y) is the feet."""
-    lean, arms, tool = POSES[pose]
-    lean *= facing
-    sitting = pose == "sit"
-    hip = np.array([x + lean * h * 0.25, y - h * (0.3 if sitting else 0.45)])
-    neck = hip + [lean * h * 0.5, -h * 0.38]
-    head = neck + [lean * h * 0.12, -h * 0.1]
-    robe_m, limbs, dark, light, lines = s.mask(), s.mask(), s.mask(), s.mask(), s.mask()
-    f_ = facing
-    if sitting:
-        # Kneeling on the heels: a rounded back, knees forward, the robe spread on the ground.
-        robe = list(spline([neck + [f_ * h * 0.06, 0], neck + [f_ * h * 0.1, h * 0.12], hip + [f_ * h * 0.28, h * 0.16],
-                            hip + [f_ * h * 0.3, h * 0.3]], 2))
-        robe += list(spline([hip + [-f_ * h * 0.2, h * 0.3], hip + [-f_ * h * 0.2, h * 0.05], neck + [-f_ * h * 0.12, h * 0.12],
-                             neck + [-f_ * h * 0.06, 0]], 2))
-    else:
-        hem = hip + [0, h * 0.2]
-        robe = list(spline([neck + [-h * 0.05, 0], neck + [-h * 0.11, h * 0.04], neck + [-h * 0.11, h * 0.2],
-                            hem + [-h * 0.14, 0]], 2))
-        robe += list(spline([hem + [h * 0.14, 0], neck + [h * 0.11, h * 0.2], neck + [h * 0.11, h * 0.04],
-                             neck + [h * 0.05, 0]], 2))
-    robe_m.polygon(robe)
-    lines.stroke(np.r_[robe, robe[:1]], max(1.2, h * 0.012), 0.9, tip=0.8, sampled=False)
-    waist = neck + (hip - neck) * 0.78
-    lines.stroke([waist + [-h * 0.11, 0], waist + [h * 0.11, h * 0.01]], h * 0.022, tip=0.8)
-    # Head: a pale face under a dark cloth, its knot on top.
-    light.ellipse(head[0], head[1], h * 0.06, h * 0.07)
-    dark.polygon(np.r_[spline([head + [-h * 0.066, h * 0.005], head + [-h * 0.05, -h * 0.06], head + [h * 0.02, -h * 0.082],
-                               head + [h * 0.066, -h * 0.02]], 1)])
-    dark.ellipse(head[0] - f_ * h * 0.02, head[1] - h * 0.085, h * 0.035, h * 0.03)
-    lines.stroke([head + [f_ * h * 0.062, -h * 0.02], head + [f_ * h * 0.064, h * 0.03], head + [0, h * 0.07]], 1.2, 0.8,
-                 tip=0.6)
-    if not sitting:
-        for side, stride in ((-1, -0.08), (1, 0.1)):
-            foot = np.array([x + side * h * 0.06 + stride * h * facing * (0.5 + lean), y])
-            limbs.stroke([hip + [side * h * 0.05, h * 0.15], foot], h * 0.05, tip=0.6)
-    hands = []
-    for dx, dy in arms:
-        shoulder = neck + [0, h * 0.05]
-        hand = shoulder + np.array([dx * facing, dy]) * h
-        robe_m.stroke([shoulder, (shoulder + hand) / 2 + [0, h * 0.02], hand], h * 0.06, tip=0.7)
-        lines.stroke([shoulder + [0, h * 0.03], (shoulder + hand) / 2 + [0, h * 0.05], hand], 1.2, 0.7, tip=0.6)
-        hands.append(hand)
-    hand = (hands[0] + hands[1]) / 2
-    if tool == "yoke":
-        bar = [neck + [-h * 0.35, h * 0.02], neck + [h * 0.35, h * 0.02]]
-        dark.stroke(bar, h * 0.025, tip=0.8)
-        for end in bar:
-            dark.stroke([end, end + [0, h * 0.28]], h * 0.01, tip=1)
-            light.ellipse(end[0], end[1] + h * 0.32, h * 0.08, h * 0.06)
-            lines.stroke(spline([end + [-h * 0.08, h * 0.32], end + [0, h * 0.38], end + [h * 0.08, h * 0.32]]), 1.4,
-                         sampled=True)
-    elif tool == "bow":
-        grip = hands[0]
-        dark.stroke([grip + [0, -h * 0.3], grip + [h * 0.06 * facing, 0], grip + [0, h * 0.3]], h * 0.02, tip=0.5)
-        dark.stroke([grip + [0, -h * 0.3], hands[1], grip + [0, h * 0.3]], h * 0.006, tip=1)
-    elif tool == "bundle":
-        back = neck + [-facing * h * 0.12, h * 0.1]
-        light.ellipse(back[0], back[1], h * 0.11, h * 0.13)
-        t = np.linspace(0, 2 * np.pi, 40)
-        lines.stroke(np.c_[back[0] + h * 0.11 * np.cos(t), back[1] + h * 0.13 * np.sin(t)], 1.6, sampled=True, tip=1)
-        lines.stroke([back + [-h * 0.1, -h * 0.05], neck + [f_ * h * 0.06, h * 0.12]], 1.4, tip=1)
-    elif tool is not None:
-        dx, dy = tool
-        end = hand + np.array([dx * facing, dy]) * h
-        start = hand - (end - hand) * 0.25
-        dark.stroke([start, end], h * 0.025, tip=0.9)
-        if pose == "hoe":
-            dark.stroke([end, end + [-facing * h * 0.1, -h * 0.02]], h * 0.05, tip=0.6)
-        if pose == "ram":
-            dark.stroke([end, end + [0, h * 0.08]], h * 0.09, tip=0.9)
-        if pose == "chop":
-            dark.stroke([end, end + [facing * h * 0.05, h * 0.07]], h * 0.07, tip=0.6)
-        if pose == "spear":
-            dark.stroke([end, end + (end - hand) * 0.15], h * 0.04, tip=0.05, peak=0.1)
-    body = s.warp(robe_m.alpha, 0.25)
-    a = np.maximum.reduce([body, s.warp(limbs.alpha, 0.25), s.warp(dark.alpha, 0.25), light.alpha])
-    s.hide(a)
-    side = smoothstep(neck[0] - f_ * h * 0.1, neck[0] + f_ * h * 0.12, s.X) if f_ > 0 else \
-        smoothstep(neck[0] + h * 0.1, neck[0] - h * 0.12, s.X)
-    s.add(body * (0.3 + 0.35 * side + 0.15 * smoothstep(waist[1], hip[1] + h * 0.2, s.Y)) * ink)
-    if cloth:
-        s.add(body * cloth * 1.3 * ink, OCHRE if (int(x) // 7) % 2 else BLUE * 0.5)
-    s.add(light.alpha * (1 - s.warp(dark.alpha, 0.25)) * 0.25 * ink, OCHRE)
-    s.add((s.warp(limbs.alpha, 0.25) * 1.3 + s.warp(dark.alpha, 0.25) * 1.6) * ink)
-    s.add(s.warp(lines.alpha, 0.2) * 1.5 * ink)
 
 
 def flock(s, birds):

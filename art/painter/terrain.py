@@ -25,20 +25,34 @@ def slope(s, outline, base, ink=0.8, colour=EARTH, fall=220.0, strokes=1.0, moss
     It is brushed as rock is, with a dry brush dragged down from the edge and moss dots along it, but softer
     and under a warm wash of earth, with grass greening its hollows.
     """
-    edge = sc.crag(s, outline, base, ink=ink * 0.75, fall=fall, dots=moss * 1.2, tint=0.1, texture=strokes * 1.2)
+    edge = sc.crag(s, outline, base, ink=ink * 0.7, fall=fall, dots=moss * 1.2, tint=0.1, texture=strokes * 0.45)
     body = s.mask().polygon(np.r_[edge, [[edge[-1, 0] + 8, base + 110], [edge[0, 0] - 8, base + 110]]]).alpha
     fade = smoothstep(base, base - fall, s.Y + s.fog * 20)
     depth = np.clip(s.Y - _edge_height(s, edge), 0, None)
     s.add(body * fade * ink * (0.16 + 0.18 * np.exp(-depth / 60)) * (1 + 0.35 * s.blot).clip(0), colour)
     if green:
         s.add(body * fade * ink * green * smoothstep(-0.4, 1.4, s.blot), GREEN * 0.6)
+    # Dry, nearly level touches in little clusters, longer towards the viewer: the lie of trodden ground.
+    touches = s.mask()
+    n = len(edge)
+    for _ in range(int(n * 0.08 * strokes)):
+        p = edge[brush.rng.integers(n)] + [uniform(-40, 40), brush.rng.exponential(fall * 0.35) + 8]
+        near = 1 + (p[1] - edge[:, 1].min()) / 400
+        for _ in range(int(brush.rng.integers(2, 6))):
+            L = uniform(10, 36) * near
+            tilt = uniform(-0.12, 0.12) * L
+            touches.stroke([p, p + [L * 0.5, tilt * 0.5], p + [L, tilt]], uniform(1, 3) * near, uniform(0.25, 0.6), peak=0.25,
+                           jitter=0.5)
+            p = p + [uniform(-24, 24), uniform(3, 10) * near]
+    s.add(body * fade * touches.alpha * ink * 0.9 * smoothstep(-1.5, 0.6, s.dry))
     return edge
 
 
-def terraces(s, cx, top, bottom, rows, reach=1500.0, ink=0.8, crop=1.0):
+def terraces(s, cx, top, bottom, rows, reach=1500.0, ink=0.8, crop=1.0, bare=()):
     """Fields stepped round the front of a hill: each level edge an arc bowing towards the viewer.
 
-    Returns the edges, nearest last, so that figures can be stood on them.
+    Rows listed in `bare` are freshly hoed, furrows and no crop. Returns the edges, nearest last, so that
+    figures can be stood on them.
     """
     edges = []
     levels = top + (bottom - top) * (np.linspace(0, 1, rows + 1) ** 1.35)
@@ -61,7 +75,10 @@ def terraces(s, cx, top, bottom, rows, reach=1500.0, ink=0.8, crop=1.0):
         s.add(riser * ink * 0.8 * (1 + 0.4 * s.dry).clip(0), EARTH * 0.6 + INK * 0.35)
         rim = s.mask().stroke(spline(edge, 3), 2 + 2 * near, 0.9, jitter=0.6, sampled=True).alpha
         s.add(rim * ink * smoothstep(-2, 0.2, s.grain))
-        crop_rows(s, edge, lower, near, ink * crop)
+        if k in bare:
+            furrows(s, edge, lower, near, ink)
+        else:
+            crop_rows(s, edge, lower, near, ink * crop * uniform(0.75, 1.15))
     return edges
 
 
@@ -85,6 +102,22 @@ def crop_rows(s, edge, lower, near, ink):
             m.stroke([head, head + [3 + 3 * near, 3 + 2 * near], head + [5 + 5 * near, 8 + 6 * near]], 2.2 + 2.4 * near, 0.75, peak=0.5)
     s.add(m.alpha * ink * 0.9, GREEN * 0.45 + OCHRE * 0.7)
     s.add(m.alpha * ink * 0.35)
+
+
+def furrows(s, edge, lower, near, ink):
+    """Turned earth: dark broken furrows along the terrace, clods between them."""
+    m = s.mask()
+    rows = int(4 + 4 * near)
+    for r in range(rows):
+        t = (r + 0.5) / rows
+        line = spline(edge * (1 - t) + lower * t, 3)
+        i = 0
+        while i < len(line) - 8:
+            step = int(brush.rng.integers(20, 80))
+            m.stroke(line[i: i + step] + [0, uniform(-2, 2)], (1.4 + 2.2 * near) * uniform(0.7, 1.3), uniform(0.4, 0.85),
+                     sampled=True, jitter=0.6)
+            i += step + int(brush.rng.integers(2, 14))
+    s.add(m.alpha * ink * 0.9, EARTH * 0.5 + INK * 0.5)
 
 
 def path(s, points, width, ink=0.5, fade_below=None):

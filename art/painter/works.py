@@ -6,6 +6,7 @@ All of it is poor and home-made: rammed earth, split palings, thatch, rope. Noth
 
 import numpy as np
 
+from . import people
 from . import scroll as sc
 from .brush import smoothstep, uniform
 from .scroll import INK, OCHRE
@@ -141,7 +142,15 @@ def hall(s, x, y, w, h, ink=1.0):
 
 
 def shed(s, x, y, w, h, ink=1.0):
-    """An open-sided lean-to: rough posts and a long low thatch."""
+    """An open-sided lean-to: rough posts and a long low thatch, the wattle back wall in its shadow."""
+    back = s.warp(s.mask().polygon([(x - w * 0.5, y - 6), (x - w * 0.5, y - h + 30), (x + w * 0.5, y - h + 30),
+                                    (x + w * 0.5, y - 6)]).alpha, 0.6)
+    s.hide(back)
+    s.add(back * (0.45 + 0.35 * smoothstep(y, y - h, s.Y) + 0.1 * s.blot) * ink, INK * 0.6 + OCHRE * 0.4)
+    wattle = s.mask()
+    for u in np.linspace(x - w * 0.48, x + w * 0.48, int(w / 16)):
+        wattle.stroke([(u, y - 6), (u + uniform(-3, 3), y - h + 30)], 1.4, uniform(0.3, 0.6), tip=0.8)
+    s.add(wattle.alpha * back * 0.7 * ink)
     m = s.mask()
     for dx in (-0.46, -0.16, 0.16, 0.46):
         m.stroke([(x + dx * w, y + 10), (x + dx * w + uniform(-3, 3), y - h)], w * 0.014, tip=0.8, jitter=0.2)
@@ -155,6 +164,7 @@ def shed(s, x, y, w, h, ink=1.0):
 def trestle(s, x, y, w, log=26.0, ink=1.0):
     """A log across two cross-legged trestles, waiting for the saw."""
     m = s.mask()
+    people.ground_shadow(s, x, y, w * 0.55, ink)
     for side in (-1, 1):
         cx = x + side * w * 0.36
         m.stroke([(cx - 22, y), (cx + 14, y - 70)], 5, tip=0.8)
@@ -167,6 +177,8 @@ def trestle(s, x, y, w, log=26.0, ink=1.0):
 
 def timber(s, x0, y0, x1, y1, r, ink=1.0):
     """A trunk lying from (x0, y0) to (x1, y1): bark streaks, a shadowed underside, a cut end with its rings."""
+    shade = s.mask().stroke([(x0, y0 + r * 0.95), (x1 + r * 0.3, y1 + r * 0.95)], r * 0.5, 0.7, peak=0.5, tip=0.6).alpha
+    s.add(s.soften(shade, r * 0.2) * 0.5 * ink)
     body = s.warp(s.mask().polygon([(x0, y0 - r), (x1, y1 - r), (x1, y1 + r), (x0, y0 + r)]).alpha, 0.4)
     s.hide(body)
     s.add(body * (0.38 + 0.3 * smoothstep(y0 - r, y0 + r, s.Y)) * ink, OCHRE)
