@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "app/event_bus.h"
 #include "app/tollvane_app.h"
 #include "game/manager/game_manager.h"
 #include "game/rules/tollvane_game.h"
 #include "played/played_game.h"
 #include "shots/shot_book.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/panels/feedback/feedback_overlay.h"
 #include "ui/panels/feedback/night_report_panel.h"
 
 namespace Tollvane {
@@ -15,6 +17,36 @@ namespace {
 
 TollvaneGame& RulesOf(PlayedGame& game) {
   return game.App().Game().Game();
+}
+
+// The stockade in the day's work, at a chosen pressure: panic and morale set the risk and the mood.
+void SetPressure(PlayedGame& game, int panic, int morale) {
+  GameState& state = RulesOf(game).MutableState();
+  state.phase = GamePhase::DayAssignment;
+  state.pendingArrivals.clear();
+  state.timeSlot = 1;
+  state.resources.food = 900;
+  state.metrics.panic = panic;
+  state.metrics.morale = morale;
+  state.metrics.order = 80;
+  state.metrics.defense = 60;
+}
+
+// The overlay over a night's report, so that the darkening shows on a page of text.
+Shot OverlayAtRisk(std::string_view name, int panic, int morale) {
+  return {name, [panic, morale](PlayedGame& game) {
+            GameManager& manager = game.App().Game();
+            manager.AcceptAllArrivals();
+            manager.AssignDefaults();
+            manager.SpendIdleTime();
+            manager.ResolveNight();
+            game.App().UI().Open<NightReportPanel>();
+            game.App().UI().Open<FeedbackOverlay>();
+            game.Step(5.0);
+            SetPressure(game, panic, morale);
+            game.App().Events().Publish(GameStateChanged{RulesOf(game).State()});
+            game.Step(3.0);  // past the transition's flash and shake, and the curtain of the day's work
+          }};
 }
 
 // A night played through the game manager from a fresh start: the arrivals taken in, the default jobs, an
@@ -36,6 +68,11 @@ Shot NightShot(std::string_view name, std::function<void(GameState&, int seasonL
 }  // namespace
 
 void AddOverlayShots(std::vector<Shot>& shots) {
+  shots.push_back(OverlayAtRisk("overlay_risk0", 10, 80));
+  shots.push_back(OverlayAtRisk("overlay_risk1", 45, 80));
+  shots.push_back(OverlayAtRisk("overlay_risk2", 75, 80));
+  shots.push_back(OverlayAtRisk("overlay_risk3", 75, 5));
+
   shots.push_back(NightShot("report_calm", [](GameState& state, int) {
     state.resources.food = 400;
     state.metrics.morale = 82;
