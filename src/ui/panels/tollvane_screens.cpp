@@ -3,12 +3,14 @@
 #include "app/tollvane_app.h"
 #include "core/log.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/panels/feedback/feedback_overlay.h"
 #include "ui/panels/main_page/main_page_panel.h"
 
 namespace Tollvane {
 
 void TollvaneScreens::OpenInitialPanels(TollvaneApp& app) {
   app.UI().Open<MainPagePanel>();
+  app.UI().Open<FeedbackOverlay>();
 }
 
 bool TollvaneScreens::ShouldAutoPlayOpeningCinematic(TollvaneApp& /*app*/) {
@@ -25,7 +27,9 @@ void TollvaneScreens::OpenRedKeyPuzzle(TollvaneApp& /*app*/) {
 }
 
 void TollvaneScreens::CloseAllButInitialPanels(TollvaneApp& app) {
-  app.UI().CloseAllExcept({UIScreenType::Of<MainPagePanel>()});
+  // The old run's waiting popups go first: closing the popup would otherwise show them, with their actions.
+  if (auto* overlay = app.UI().GetOpen<FeedbackOverlay>()) overlay->DropQueuedPopups();
+  app.UI().CloseAllExcept({UIScreenType::Of<MainPagePanel>(), UIScreenType::Of<FeedbackOverlay>()});
 }
 
 }  // namespace Tollvane

@@ -15,6 +15,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/feedback/played_feedback.h"
+#include "ui/panels/tollvane_screens.h"
 
 namespace Tollvane {
 namespace {
@@ -419,6 +420,27 @@ TEST_F(PopupQueueTest, DroppedPopupsDoNotComeBackWhenTheWindowsClose) {
   Say("新局");
   EXPECT_EQ(PopupTitle(), "新局");
   EXPECT_EQ(Hint(), "");
+}
+
+TEST(OverlayRestartTest, TheRestartFromAnEndingLeavesNoPopupOfTheOldRunBehind) {
+  TemporaryFolder player;
+  TollvaneScreens screens;
+  PlayedGame game(SourceTreeFolders(TOLLVANE_SOURCE_DIR, player.Path()), &screens);
+  game.Step(0.5);  // the main page and the overlay open after the first frame
+  UIManager& ui = game.App().UI();
+  ASSERT_TRUE(ui.IsOpen<FeedbackOverlay>());
+  for (const char* title : {"旧局一", "旧局二", "旧局三"}) {
+    game.App().Events().Publish(GameFeedbackMessage{.title = title, .important = true, .modal = true});
+  }
+  ASSERT_EQ(ui.GetOpen<FeedbackOverlay>()->PendingPopupCount(), 2);
+
+  game.App().Game().RestartFromEnding();
+  game.Step(0.5);
+  EXPECT_TRUE(ui.IsOpen<FeedbackOverlay>());
+  EXPECT_EQ(ui.GetOpen<FeedbackOverlay>()->PendingPopupCount(), 0);
+  const GainPopupWindow* popup = ui.GetOpen<GainPopupWindow>();
+  EXPECT_TRUE(popup == nullptr || popup->CurrentPopup() == nullptr ||
+              popup->CurrentPopup()->title.rfind("旧局", 0) != 0);
 }
 
 }  // namespace
