@@ -1,11 +1,14 @@
 #include "ui/panels/main_page/ending_overlay.h"
 
+#include "app/tollvane_app.h"
 #include "game/manager/game_manager.h"
 #include "game/rules/tollvane_game.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/panels/feedback/night_report_panel.h"
 #include "ui/panels/kit/built_buttons.h"
 #include "ui/panels/kit/live_game.h"
 #include "ui/panels/kit/screen_parts.h"
@@ -19,6 +22,10 @@ constexpr Color kDarkInk{0.22f, 0.08f, 0.03f, 1};
 constexpr Color kLostTitle{0.96f, 0.82f, 0.58f, 1};
 constexpr Color kLostBody{0.94f, 0.86f, 0.70f, 1};
 constexpr Color kOutline{0.02f, 0.01f, 0.01f, 0.92f};
+// A won run's dark ink gets a pale rim instead of the dark one, which would only thicken it.
+constexpr Color kWonOutline{1, 0.96f, 0.86f, 0.55f};
+constexpr std::string_view kVictoryArt = "Tollvane/Art/Backdrops/backdrop_victory";
+constexpr std::string_view kPaperCard = "Tollvane/Art/UI/ui_paper_card";
 constexpr BuiltButtonShades kShades{.lighten = 0.18f, .darken = 0.32f};
 
 struct PanelPart {
@@ -102,6 +109,7 @@ void EndingOverlay::Ensure(GameObject& page, TollvaneApp* app) {
 
 void EndingOverlay::Bind(GameObject& overlay) {
   winBackdrop_ = FindPart<Image>(overlay, "EndingWinBackdrop");
+  winCard_ = FindPart<Image>(overlay, "EndingWinCard");
   artImage_ = FindPart<Image>(overlay, "EndingArtImage");
   artWash_ = FindPart<Image>(overlay, "EndingArtWash");
   titleText_ = FindPart<Text>(overlay, "Panel/TitleText");
@@ -114,10 +122,15 @@ void EndingOverlay::Build(GameObject& page, TollvaneApp* app) {
   GameObject& overlay =
       AddImage(page, "EndingOverlay", {}, {.color = {0.1f, 0.02f, 0.01f, 0.64f}, .raycastTarget = true}).Owner();
   overlay_ = &overlay;
-  // A won run hides the art and turns the ink dark: this paper, shown only then, keeps that ink readable.
-  Image& backdrop = AddImage(overlay, "EndingWinBackdrop", {}, PaperLook(app, {0.96f, 0.9f, 0.76f, 0.97f}));
-  backdrop.raycastTarget = false;
-  winBackdrop_ = &backdrop;
+  // A won run hides the ending art and turns the ink dark: the stockade at peace and a paper card under the
+  // words, shown only then, keep that ink readable.
+  SpriteRef victory = LoadUiSprite(app, kVictoryArt);
+  const Color victoryTint = victory ? Color{1, 1, 1, 1} : Color{0.96f, 0.9f, 0.76f, 0.97f};
+  winBackdrop_ = &AddImage(overlay, "EndingWinBackdrop", {}, {.color = victoryTint, .sprite = std::move(victory)});
+  SpriteRef card = LoadUiSprite(app, kPaperCard);
+  const bool sliced = card != nullptr;
+  winCard_ = &AddImage(overlay, "EndingWinCard", {0.56f, 0.545f, 0.96f, 0.885f},
+                       {.color = {1, 0.97f, 0.9f, 0.96f}, .sprite = std::move(card), .sliced = sliced});
   artImage_ = &AddImage(overlay, "EndingArtImage", {},
                         {.sprite = LoadUiSprite(app, MainPage::kEndingArtSprite), .preserveAspect = true});
   artWash_ = &AddImage(overlay, "EndingArtWash", {}, {.color = {0.02f, 0.01f, 0.01f, 0.34f}});
@@ -137,6 +150,13 @@ void EndingOverlay::Build(GameObject& page, TollvaneApp* app) {
 }
 
 void EndingOverlay::Wire(TollvaneApp* app) {
+  if (Button* button = reportButton_.Get()) {
+    button->RemoveAllListeners();
+    // The night report reads the game's final report itself.
+    button->AddListener([app] {
+      if (app && app->ManagersBuilt()) app->UI().Open<NightReportPanel>();
+    });
+  }
   if (Button* button = newGameButton_.Get()) {
     button->RemoveAllListeners();
     button->AddListener([app] {
@@ -154,7 +174,9 @@ void EndingOverlay::Refresh(GameObject& page, TollvaneApp* app, const TollvaneGa
   if (!shown) return;
   overlay->SetAsLastSibling();
   const bool won = MainPage::IsWonEnding(game->State());
-  if (Image* backdrop = winBackdrop_.Get()) backdrop->Owner().SetActive(won);
+  for (const Weak<Image>& part : {winBackdrop_, winCard_}) {
+    if (Image* image = part.Get()) image->Owner().SetActive(won);
+  }
   if (Image* art = artImage_.Get()) {
     art->sprite = won ? nullptr : LoadUiSprite(app, MainPage::kEndingArtSprite);
     art->SetEnabled(art->sprite != nullptr);
@@ -163,10 +185,12 @@ void EndingOverlay::Refresh(GameObject& page, TollvaneApp* app, const TollvaneGa
   if (Text* title = titleText_.Get()) {
     title->SetText(MainPage::BuildEndingTitle(game->State()));
     title->color = won ? kDarkInk : kLostTitle;
+    title->outlineColor = won ? kWonOutline : kOutline;
   }
   if (Text* body = bodyText_.Get()) {
     body->SetText(MainPage::BuildEndingBody(*game));
     body->color = won ? kDarkInk : kLostBody;
+    body->outlineColor = won ? kWonOutline : kOutline;
   }
   if (Button* report = reportButton_.Get()) SetLabel(*report, std::string(MainPage::kEndingReportCaption));
   if (Button* again = newGameButton_.Get()) SetLabel(*again, std::string(MainPage::kEndingNewGameCaption));

@@ -29,7 +29,7 @@ class EndingOverlay {
   void Wire(TollvaneApp* app);
 
   Weak<GameObject> overlay_;
-  Weak<Image> artImage_, artWash_, winBackdrop_;
+  Weak<Image> artImage_, artWash_, winBackdrop_, winCard_;
   Weak<Text> titleText_, bodyText_;
   Weak<Button> reportButton_, newGameButton_;
 };

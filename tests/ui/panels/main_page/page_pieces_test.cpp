@@ -17,6 +17,7 @@
 #include "played/played_game.h"
 #include "support/temporary_folder.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/panels/feedback/night_report_panel.h"
 #include "ui/panels/kit/live_game.h"
 #include "ui/panels/kit/screen_parts.h"
 #include "ui/panels/main_page/ending_overlay.h"
@@ -148,7 +149,12 @@ TEST_F(PagePiecesTest, ALostRunShowsTheArtAndLightInkAndTheRestartHidesTheOverla
   const Image& art = PartAt<Image>(game, std::string(kEnding) + "EndingArtImage");
   EXPECT_TRUE(art.Enabled());
   EXPECT_TRUE(NodeAt(game, std::string(kEnding) + "EndingArtWash").ActiveSelf());
+  EXPECT_FALSE(NodeAt(game, std::string(kEnding) + "EndingWinBackdrop").ActiveSelf());
   EXPECT_EQ(LabelOf(NodeAt(game, std::string(kEnding) + "Panel/NewGameButton")), "重新开局");
+
+  ASSERT_TRUE(game.Tap(std::string(kEnding) + "Panel/ReportButton"));
+  EXPECT_TRUE(game.App().UI().IsOpen<NightReportPanel>()) << "the final report";
+  game.App().UI().Close<NightReportPanel>();
 
   ASSERT_TRUE(game.Tap(std::string(kEnding) + "Panel/NewGameButton"));
   EXPECT_NE(State().phase, GamePhase::Ended) << "a new run";
@@ -187,6 +193,7 @@ TEST_F(PagePiecesTest, AWonRunDropsTheArtAndWritesDarkInkOnPaper) {
   EXPECT_FALSE(PartAt<Image>(game, std::string(kEnding) + "EndingArtImage").Enabled());
   EXPECT_FALSE(NodeAt(game, std::string(kEnding) + "EndingArtWash").ActiveSelf());
   EXPECT_TRUE(NodeAt(game, std::string(kEnding) + "EndingWinBackdrop").ActiveSelf());
+  EXPECT_TRUE(NodeAt(game, std::string(kEnding) + "EndingWinCard").ActiveSelf());
   EXPECT_EQ(PartAt<Text>(game, std::string(kEnding) + "Panel/BodyText").color, (Color{0.22f, 0.08f, 0.03f, 1}));
 }
 
