@@ -18,6 +18,7 @@
 #include "played/played_game.h"
 #include "support/temporary_folder.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/kit/screen_parts.h"
 #include "ui/panels/kit/widgets.h"
 #include "ui/panels/main_page/page_parts.h"
@@ -71,6 +72,11 @@ TEST_F(PlayedPageTest, AfterTheGateTheDayButtonsWorkThroughTheHitTest) {
   GameManager& manager = game.App().Game();
   while (Rules().CanHandleArrivals())
     manager.AcceptFirstArrival();
+  // The overlay shows each intake as a popup over the page: read them away first.
+  for (int i = 0; i < 20 && game.App().UI().IsOpen<GainPopupWindow>(); ++i) {
+    game.Step(0.6);
+    game.PressBack();
+  }
   // The page heard the state change and moved to the day.
   EXPECT_TRUE(Shown("AssignButton"));
   EXPECT_TRUE(Shown("SceneFieldButton"));
