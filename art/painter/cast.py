@@ -16,7 +16,7 @@ GUIDES = {
         face_length=0.95, head=1.0, sex="woman", age=31, skin=(226, 194, 160), face_width=0.95, jaw=0.84, chin=0.92,
         eye_size=1.1, eye_slant=1.0, brow=-0.2, brow_weight=0.75, brow_arch=0.5, nose=0.92, nose_width=0.9, mouth=0.92,
         lips=(188, 92, 80), smile=0.6, gaze=-0.2, headwear="band", headwear_colour=(150, 62, 48), robe=INDIGO, collar=(70, 58, 52),
-        under=(214, 202, 178), patches=3, apron=(196, 180, 146), loose_strands=14, prop="ladle", mirror=True,
+        under=(214, 202, 178), patches=3, apron=(196, 180, 146), loose_strands=18, soot=True, prop="ladle", mirror=True,
     ),
     # The strategist with half a plan: a long thin face, brows up in worry, eyes sliding off to the side.
     "Portraits/Guides/guide_he_bance": Person(
@@ -174,7 +174,7 @@ TOOLS = ["hoe", "axe", "sickle", "torch", "basket", "staff", "herbs", "hoe", "ax
 STAND_IN_ROWS = [
     (False, 19, 0.92, 1.02, 0.2, 0.94, "band", "none"),
     (True, 58, 0.9, 0.98, 0.35, 1.02, "hood", "none"),
-    (False, 44, 1.24, 0.92, -0.35, 1.0, "cloth", "full"),
+    (False, 48, 1.2, 0.93, -0.3, 0.94, "cloth", "stubble"),
     (False, 67, 0.88, 0.98, 0.4, 1.1, "bald", "long"),
     (True, 23, 0.86, 1.0, 0.3, 0.95, "bun", "none"),
     (False, 31, 1.08, 0.96, -0.2, 1.12, "topknot", "moustache"),
@@ -185,7 +185,7 @@ STAND_IN_ROWS = [
     (True, 71, 0.82, 0.96, 0.55, 1.04, "hood", "none"),
     (False, 36, 0.96, 1.0, 0.0, 1.0, "cloth", "goatee"),
     (True, 17, 0.84, 1.03, 0.5, 0.93, "twin_buns", "none"),
-    (False, 61, 1.1, 0.94, 0.2, 0.98, "cloth", "full"),
+    (False, 61, 1.1, 0.94, 0.2, 0.98, "band", "goatee"),
     (False, 22, 0.94, 1.0, -0.1, 1.06, "cloth", "none"),
     (True, 47, 0.94, 0.98, 0.2, 1.06, "bun", "none"),
 ]

@@ -198,15 +198,16 @@ def paint_apron(canvas, f, robe):
     p = f.p
     apron = canvas.mask().outline([f.body(-2.0, 5.5, 0.2, 5.38, 2.3, 5.5), f.body(2.3, 5.5, 2.7, 8.5),
                                    f.body(2.7, 8.5, -2.4, 8.5), f.body(-2.4, 8.5, -2.0, 5.5)]).alpha * robe
-    band = canvas.mask().outline([f.body(-3.7, 5.25, 0.2, 5.1, 3.9, 5.25), f.body(3.9, 5.25, 3.9, 5.6),
-                                  f.body(3.9, 5.6, 0.2, 5.45, -3.7, 5.6), f.body(-3.7, 5.6, -3.7, 5.25)]).alpha * robe
+    # The band wraps the waist, so it bows down towards its ends as the body turns away.
+    band = canvas.mask().outline([f.body(-3.8, 5.5, 0.2, 5.1, 3.95, 5.45), f.body(3.95, 5.45, 3.95, 5.8),
+                                  f.body(3.95, 5.8, 0.2, 5.45, -3.8, 5.85), f.body(-3.8, 5.85, -3.8, 5.5)]).alpha * robe
     canvas.put(apron, p.apron)
     canvas.put(band, darker(p.apron, 0.8))
     canvas.tint(apron * smoothstep(0.3, 1.8, canvas.dry) * 0.25, darker(p.apron, 0.85))
     canvas.wash([f.body(-1.2, 5.4, -1.3, 6.5, -1.5, 8.4), f.body(1.0, 5.4, 1.2, 6.6, 1.3, 8.4)], 20, apron,
                 darker(p.apron, 0.85), 0.5, 7)
     canvas.lines([f.body(-2.0, 5.55, -2.4, 8.5), f.body(2.3, 5.55, 2.7, 8.5), f.body(-1.2, 5.7, -1.3, 6.5),
-                  f.body(1.0, 5.7, 1.2, 6.6), f.body(-3.7, 5.25, 0.2, 5.1, 3.9, 5.25), f.body(-3.7, 5.6, 0.2, 5.45, 3.9, 5.6)],
+                  f.body(1.0, 5.7, 1.2, 6.6), f.body(-3.8, 5.5, 0.2, 5.1, 3.95, 5.45), f.body(-3.8, 5.85, 0.2, 5.45, 3.95, 5.8)],
                  2.2)
     canvas.lines([f.body(0.6, 5.5, 0.9, 6.2, 1.0, 6.9), f.body(0.7, 5.5, 0.4, 6.1, 0.3, 6.7)], 3.0, darker(p.apron, 0.7))
 

@@ -84,10 +84,10 @@ def gate():
     """The gate in the saddle between two crags: its towers manned, a file of newcomers climbing to it."""
     s = Scroll(SCALE)
     depth(s, 500, [(260, 200, 210, 600), (1660, 180, 220, 600)], light=(420, 330), sun=(520, 190, 40))
-    terrain.slope(s, [(-60, 470), (250, 500), (600, 548), (960, 566), (1320, 548), (1680, 500), (1980, 470)], 960, 0.9,
-                  fall=330, green=0.12)
-    works.wall_run(s, 200, 520, 120, 880, 566, 150, pieces=6)
-    works.wall_run(s, 1040, 566, 150, 1740, 510, 116, pieces=6)
+    terrain.slope(s, [(-60, 400), (200, 420), (600, 520), (960, 566), (1320, 520), (1720, 420), (1980, 400)], 960, 0.95,
+                  fall=360, green=0.12)
+    works.wall_run(s, 130, 424, 70, 880, 566, 150, pieces=8)
+    works.wall_run(s, 1040, 566, 150, 1790, 424, 70, pieces=8)
     for x in (866, 1054):
         works.tower(s, x, 570, 200, 78)
     works.gate_leaves(s, 960, 568, 150, 150)
@@ -104,7 +104,7 @@ def gate():
                                   (1050, 730, 96, "carry", -1), (1130, 716, 92, "stand", -1)):
         people.figure(s, x, y, h, pose, facing, cloth=0.35)
     quiet_foot(s, 790)
-    sc.corner_rocks(s, 1, 830, 420, 1.2)
+    sc.corner_rocks(s, 1, 860, 360, 1.0)
     return s.finish(vignette=0.24)
 
 

@@ -121,22 +121,24 @@ def gate_leaves(s, x, y, width, height, open_=0.35, ink=1.0):
 
 
 def hall(s, x, y, w, h, ink=1.0):
-    """The council hall: the biggest roof in the stockade, and still only rammed earth under thatch, its front
-    open between rough posts so that everyone can hear."""
-    sc.earth_wall(s, x - w / 2, y - h * 0.05, x - w * 0.32, y - h * 0.05, h * 0.8, 10, ink)
-    sc.earth_wall(s, x + w * 0.32, y - h * 0.05, x + w / 2, y - h * 0.05, h * 0.8, 10, ink)
-    inside = s.mask().polygon([(x - w * 0.32, y), (x - w * 0.32, y - h * 0.85), (x + w * 0.32, y - h * 0.85), (x + w * 0.32, y)]).alpha
-    inside = s.warp(inside, 0.5)
+    """The council hall: the biggest roof in the stockade, and still only wattle and daub under thatch, its
+    front open between rough posts so that everyone can hear."""
+    sc.hut(s, x, y - h * 0.05, w * 1.02, h * 0.95, ink, door=False, roof=h * 0.95)
+    top = y - h * 0.68
+    inside = s.warp(s.mask().polygon([(x - w * 0.34, y), (x - w * 0.34, top), (x + w * 0.34, top), (x + w * 0.34, y)]).alpha, 0.5)
     s.hide(inside)
-    s.add(inside * (0.55 + 0.3 * smoothstep(y, y - h * 0.85, s.Y) + 0.1 * s.blot) * ink, INK * 0.8 + OCHRE * 0.3)
+    s.add(inside * (0.6 + 0.35 * smoothstep(y, top, s.Y) + 0.1 * s.blot) * ink, INK * 0.8 + OCHRE * 0.3)
+    mats = s.warp(s.mask().polygon([(x - w * 0.3, y - 4), (x + w * 0.3, y - 4), (x + w * 0.26, y - h * 0.12),
+                                    (x - w * 0.26, y - h * 0.12)]).alpha, 0.5)
+    s.add(mats * 0.35 * ink, OCHRE)
     posts = s.mask()
-    for u in (-0.32, -0.11, 0.11, 0.32):
-        posts.stroke([(x + u * w, y + 4), (x + u * w + uniform(-2, 2), y - h * 0.9)], w * 0.022, tip=0.8, jitter=0.25)
+    for u in (-0.34, -0.12, 0.12, 0.34):
+        posts.stroke([(x + u * w, y + 4), (x + u * w + uniform(-2, 2), top - 6)], w * 0.022, tip=0.8, jitter=0.25)
+    posts.stroke([(x - w * 0.37, top), (x + w * 0.37, top - 2)], w * 0.02, tip=0.9, jitter=0.2)
     a = s.warp(posts.alpha, 0.3)
     s.hide(a)
     s.add(a * 0.5 * ink, OCHRE)
     s.add(a * 0.9 * ink)
-    sc.hut(s, x, y - h * 0.05, w * 1.02, h * 0.95, ink, door=False, roof=h * 0.95)
     step = s.mask().polygon([(x - w * 0.36, y + 4), (x + w * 0.36, y + 4), (x + w * 0.4, y + 16), (x - w * 0.4, y + 16)]).alpha
     s.add(s.warp(step, 0.5) * 0.45 * ink, OCHRE)
 
