@@ -117,5 +117,23 @@ TEST_F(GateCheckTest, WithoutArgumentsARoundOfTheFallbackLinesOnlyCloses) {
   EXPECT_EQ(State().pendingArrivals.size(), waiting);
 }
 
+TEST_F(GateCheckTest, ALongDescriptionAndLongChoicesShrinkIntoTheirBoxes) {
+  ASSERT_EQ(game.App().StartupError(), "");
+  std::string description;
+  for (int i = 0; i < 12; ++i)
+    description += "他背着一口缺了角的铁锅，说山下的村子三天前就烧空了，路上只剩他一个。";
+  card = ArrivalCard{.id = "long.card", .displayName = "背锅的人", .publicDescription = description};
+  game.App().UI().Open<ArrivalCheckMiniGameWindow>(ArrivalCheckMiniGameArgs{
+      .card = card, .subjectLines = {"背锅的人：我会补锅也会修墙，还能在夜里守火一直守到天亮"}});
+  game.Step(0.5);
+  const Text& body = PartAt<Text>(game, std::string(kWindow) + "/Panel/BodyText");
+  EXPECT_FALSE(body.Layout().Truncated());
+  EXPECT_LT(body.Layout().Size(), 17) << "shrunk from its size";
+  for (int slot = 0; slot < 3; ++slot) {
+    const Text& caption = PartAt<Text>(game, std::string(kWindow) + Choice(slot) + "/Text");
+    EXPECT_FALSE(caption.Layout().Truncated()) << slot;
+  }
+}
+
 }  // namespace
 }  // namespace Tollvane
