@@ -15,6 +15,13 @@
 
 namespace {
 
+// Every shot starts on the stockade itself: the opening that a first start plays is skipped, as a player may.
+void PassTheOpening(Tollvane::PlayedGame& game) {
+  game.Step(0.5);
+  game.Tap("System/OpeningCinematicWindow/SkipButton");
+  game.Step(0.3);
+}
+
 bool Wanted(const Tollvane::Shot& shot, const std::vector<std::string>& names) {
   if (names.empty()) return true;
   for (const std::string& name : names)
@@ -42,6 +49,7 @@ int main(int argc, char** argv) {
       std::filesystem::remove_all(player);
       Tollvane::TollvaneScreens screens;
       Tollvane::PlayedGame game(Tollvane::StorageFoldersAt(assets, player), &screens);
+      PassTheOpening(game);
       shot.play(game);
       const std::string file = (folder / (std::string(shot.name) + ".png")).string();
       game.SaveFrame(file);

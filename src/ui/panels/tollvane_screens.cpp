@@ -1,10 +1,11 @@
 #include "ui/panels/tollvane_screens.h"
 
 #include "app/tollvane_app.h"
-#include "core/log.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/panels/feedback/feedback_overlay.h"
 #include "ui/panels/main_page/main_page_panel.h"
+#include "ui/panels/opening/opening_cinematic_window.h"
+#include "ui/panels/red_key/red_key_puzzle_window.h"
 
 namespace Tollvane {
 
@@ -13,17 +14,16 @@ void TollvaneScreens::OpenInitialPanels(TollvaneApp& app) {
   app.UI().Open<FeedbackOverlay>();
 }
 
-bool TollvaneScreens::ShouldAutoPlayOpeningCinematic(TollvaneApp& /*app*/) {
-  return false;
+bool TollvaneScreens::ShouldAutoPlayOpeningCinematic(TollvaneApp& app) {
+  return OpeningCinematicWindow::ShouldAutoPlay(&app);
 }
 
-void TollvaneScreens::OpenOpeningCinematic(TollvaneApp& /*app*/, std::function<void()> completed,
-                                           bool /*forceReplay*/) {
-  if (completed) completed();
+void TollvaneScreens::OpenOpeningCinematic(TollvaneApp& app, std::function<void()> completed, bool forceReplay) {
+  OpeningCinematicWindow::Play(app, std::move(completed), forceReplay);
 }
 
-void TollvaneScreens::OpenRedKeyPuzzle(TollvaneApp& /*app*/) {
-  Log::Warning("Tollvane has no red-key puzzle in this build; the press is left unanswered.");
+void TollvaneScreens::OpenRedKeyPuzzle(TollvaneApp& app) {
+  app.UI().Open<RedKeyPuzzleWindow>();
 }
 
 void TollvaneScreens::CloseAllButInitialPanels(TollvaneApp& app) {

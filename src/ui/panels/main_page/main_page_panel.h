@@ -8,6 +8,9 @@
 
 namespace Tollvane {
 
+namespace MainPage {
+struct PageMemory;
+}
 struct GameStateChanged;
 struct GameFeedbackMessage;
 struct ReportCreated;
@@ -28,6 +31,8 @@ class MainPagePanel final : public ComponentOf<MainPagePanel, UIPanel> {
   /// Redraws the whole page from the game: the texts, the columns, the wash and the buttons. Nothing without a
   /// running game.
   void Refresh() override;
+  /// Opens the "怎么玩" popup on the guide or on today's review; its primary button switches to the other view.
+  void OpenFocusPopup(bool showReview = false);
 
  protected:
   /// Binds the template (a broken one fails the opening), subscribes to the bus and wires the buttons.
@@ -40,8 +45,7 @@ class MainPagePanel final : public ComponentOf<MainPagePanel, UIPanel> {
   void OnReportCreated(ReportCreated message);
   void OnFeedback(GameFeedbackMessage message);
 
-  struct Page;
-  std::unique_ptr<Page> page_;
+  std::unique_ptr<MainPage::PageMemory> page_;
 };
 
 template <>

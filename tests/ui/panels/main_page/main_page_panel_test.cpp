@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,12 @@
 #include "support/temporary_folder.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/panels/feedback/gain_popup_window.h"
+#include "ui/panels/feedback/night_report_panel.h"
 #include "ui/panels/kit/screen_parts.h"
 #include "ui/panels/kit/widgets.h"
 #include "ui/panels/main_page/page_parts.h"
 #include "ui/panels/tollvane_screens.h"
+#include "ui/panels/work_scene/work_scene_window.h"
 
 namespace Tollvane {
 namespace {
@@ -44,11 +47,32 @@ struct PlayedPageTest : ::testing::Test {
     return part && part->ActiveInHierarchy();
   }
   TollvaneGame& Rules() const { return game.App().Game().Game(); }
+  UIManager& Ui() const { return game.App().UI(); }
+
+  /// Past the opening cinematic and the tutorial of the first dawn, to the page itself.
+  void Begin() {
+    ASSERT_EQ(game.App().StartupError(), "");
+    game.Step(0.5);
+    ASSERT_TRUE(game.Tap("System/OpeningCinematicWindow/SkipButton"));
+    game.Step(0.5);
+    ASSERT_TRUE(game.Tap("Panel/MainPagePanel/OpeningTutorialOverlay/Panel/SkipButton"));
+    game.Step(0.3);
+  }
+  std::string PopupTitle() const {
+    return RequirePart<Text>(*game.Find("System/GainPopupWindow"), "Panel/TitleText").GetText();
+  }
+  void TapPopup(std::string_view button) {
+    game.Step(0.3);  // past the popup's opening
+    ASSERT_TRUE(game.Tap("System/GainPopupWindow/Panel/" + std::string(button)));
+  }
+  void ClearTheGate() {
+    while (Rules().CanHandleArrivals())
+      game.App().Game().AcceptFirstArrival();
+  }
 };
 
 TEST_F(PlayedPageTest, TheFirstDawnShowsTheGateInTheMiddleColumn) {
-  ASSERT_EQ(game.App().StartupError(), "");
-  game.Step(0.5);
+  Begin();
   ASSERT_TRUE(game.App().UI().IsOpen<MainPagePanel>());
   EXPECT_NE(TextOf("TitleText").find(" · 第 1 天 · 早晨"), std::string::npos);
   EXPECT_EQ(TextOf("HeaderHintText"), "开局：锅还热，半策已找好墙角");
@@ -67,16 +91,54 @@ TEST_F(PlayedPageTest, TheFirstDawnShowsTheGateInTheMiddleColumn) {
   EXPECT_EQ(RectOf(Part("PeopleText")).anchorMin, (Vec2{0.325f, 0.305f}));
 }
 
+TEST_F(PlayedPageTest, AGroupAtTheGateIsTurnedAwayFromThePagesPopup) {
+  Begin();
+  const std::size_t waiting = Rules().State().pendingArrivals.size();
+  ASSERT_GE(waiting, 2u);
+  const std::string second = Rules().State().pendingArrivals[1].displayName;
+  ASSERT_TRUE(game.Tap(Part("RejectFirstButton")));
+  ASSERT_TRUE(Ui().IsOpen<GainPopupWindow>());
+  EXPECT_NE(PopupTitle().find(second), std::string::npos) << PopupTitle();
+  const auto& flags = Rules().State().flags;
+  EXPECT_EQ(std::count(flags.begin(), flags.end(), "arrival.brought_inside.1"), 1);
+
+  TapPopup("AssignmentActionButton");  // turn them away in person
+  EXPECT_EQ(Rules().State().pendingArrivals.size(), waiting - 1);
+  for (const ArrivalCard& card : Rules().State().pendingArrivals)
+    EXPECT_NE(card.displayName, second);
+  EXPECT_EQ(Shown("RejectFirstButton"), waiting - 1 >= 2);
+}
+
+TEST_F(PlayedPageTest, TheGuideToggleSwitchesBetweenItsTwoViews) {
+  Begin();
+  ASSERT_TRUE(game.Tap(Part("FocusButton")));
+  EXPECT_EQ(PopupTitle(), "怎么玩 · 当前指引");
+  TapPopup("PrimaryActionButton");
+  EXPECT_EQ(PopupTitle(), "怎么玩 · 今日回顾");
+  TapPopup("PrimaryActionButton");
+  EXPECT_EQ(PopupTitle(), "怎么玩 · 当前指引");
+}
+
+TEST_F(PlayedPageTest, TheNightButtonConfirmsThenOpensTheCouncilAndTheReport) {
+  Begin();
+  ClearTheGate();
+  game.App().Game().SpendIdleTime();
+  game.Step(0.1);
+  Ui().CloseAllExcept({UIScreenType::Of<MainPagePanel>()});
+  ASSERT_TRUE(Shown("NightButton"));
+  const int day = Rules().State().day;
+  ASSERT_TRUE(game.Tap(Part("NightButton")));
+  EXPECT_EQ(PopupTitle(), "今日结束");
+  EXPECT_TRUE(Shown("DecisionPressureText"));
+  TapPopup("PrimaryActionButton");  // 点名入夜
+  EXPECT_TRUE(Rules().State().day > day || Rules().State().phase != GamePhase::DayAssignment);
+  EXPECT_TRUE(Ui().IsOpen<WorkSceneWindow>());
+  EXPECT_TRUE(Ui().IsOpen<NightReportPanel>());
+}
+
 TEST_F(PlayedPageTest, AfterTheGateTheDayButtonsWorkThroughTheHitTest) {
-  game.Step(0.5);
-  GameManager& manager = game.App().Game();
-  while (Rules().CanHandleArrivals())
-    manager.AcceptFirstArrival();
-  // The overlay shows each intake as a popup over the page: read them away first.
-  for (int i = 0; i < 20 && game.App().UI().IsOpen<GainPopupWindow>(); ++i) {
-    game.Step(0.6);
-    game.PressBack();
-  }
+  Begin();
+  ClearTheGate();
   // The page heard the state change and moved to the day.
   EXPECT_TRUE(Shown("AssignButton"));
   EXPECT_TRUE(Shown("SceneFieldButton"));
@@ -94,7 +156,7 @@ TEST_F(PlayedPageTest, AfterTheGateTheDayButtonsWorkThroughTheHitTest) {
 }
 
 TEST_F(PlayedPageTest, OpeningAgainAfterACloseBindsAndWiresOnce) {
-  game.Step(0.5);
+  Begin();
   UIManager& ui = game.App().UI();
   GameObject& page = Page();
   const int children = page.ChildCount();
