@@ -6,20 +6,16 @@
 #include "app/tollvane_app.h"
 #include "game/rules/tollvane_game.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/text.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/feedback/night_report_panel.h"
 #include "ui/panels/kit/app_parts.h"
 #include "ui/panels/kit/live_game.h"
-#include "ui/panels/main_page/arrival_decision.h"
-#include "ui/panels/main_page/arrival_texts.h"
 #include "ui/panels/main_page/focus_texts.h"
 #include "ui/panels/main_page/main_page_panel.h"
 #include "ui/panels/main_page/main_page_rules.h"
 #include "ui/panels/main_page/night_confirmation.h"
 #include "ui/panels/main_page/page_memory.h"
-#include "ui/panels/work_scene/work_scene_window.h"
 
 namespace Tollvane::MainPage {
 namespace {
@@ -63,36 +59,6 @@ void CheckDayEndPrompt(TollvaneApp* app, Weak<MainPagePanel> page, PageMemory* m
 }
 
 }  // namespace
-
-void OpenArrivalDecision(const PageContext& context, int index) {
-  TollvaneGame* game = LiveGameOf(context.app);
-  UIManager* ui = UiOf(context.app);
-  if (!game || !ui) return;
-  std::optional<GainPopupArgs> args = BuildArrivalDecisionArgs(*context.app, index);
-  if (!args) return;
-  MarkArrivalsBroughtInside(game->MutableState());
-  ui->Open<GainPopupWindow>(std::move(*args));
-  context.page.Refresh();
-}
-
-void OpenNightConfirmation(const PageContext& context) {
-  TollvaneGame* game = LiveGameOf(context.app);
-  UIManager* ui = UiOf(context.app);
-  if (!game || !ui || !game->CanResolveNight()) return;
-  const CrisisProfile crisis = BuildPageCrisisProfile(*game);
-  if (context.memory.parts) {
-    // Stays behind the popup until the next refresh rewrites the decision line.
-    Text& line = context.memory.parts->decisionPressure;
-    line.Owner().SetActive(true);
-    line.SetText(BuildNightConfirmationLine(*game, &crisis));
-    line.color = {0.78f, 0.04f, 0.02f, 1};
-  }
-  GainPopupArgs args = BuildNightConfirmationArgs(*context.app, *game, crisis);
-  args.secondaryAction = [app = context.app] {
-    if (UIManager* windows = UiOf(app)) windows->Open<WorkSceneWindow>(WorkSceneArgs("gate", false));
-  };
-  ui->Open<GainPopupWindow>(std::move(args));
-}
 
 void OpenFocusPopupOf(const PageContext& context, TollvaneGame& game, bool showReview) {
   UIManager* ui = UiOf(context.app);

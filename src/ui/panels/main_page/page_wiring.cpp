@@ -5,6 +5,7 @@
 #include "app/tollvane_app.h"
 #include "game/manager/game_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/panels/character/character_window.h"
 #include "ui/panels/crafting/crafting_window.h"
 #include "ui/panels/feedback/night_report_panel.h"
 #include "ui/panels/intel/intel_window.h"
@@ -12,9 +13,10 @@
 #include "ui/panels/judgement/judgement_window.h"
 #include "ui/panels/kit/app_parts.h"
 #include "ui/panels/kit/live_game.h"
+#include "ui/panels/main_page/arrival_decision.h"
+#include "ui/panels/main_page/night_confirmation.h"
 #include "ui/panels/main_page/page_memory.h"
 #include "ui/panels/main_page/page_popups.h"
-#include "ui/panels/opening/opening_cinematic_window.h"
 #include "ui/panels/work_scene/work_scene_window.h"
 
 namespace Tollvane::MainPage {
@@ -57,7 +59,7 @@ std::function<void()> WindowAction(const PageContext& context, PageButton button
   TollvaneApp* app = context.app;
   switch (button) {
     case B::AcceptAll:
-      return OpenScene(app, "field");
+      return [app] { OpenArrivalWalkthrough(app); };
     case B::JobWindow:
       return OpenWindow<JobAssignmentWindow>(app);
     case B::Judgement:
@@ -66,6 +68,8 @@ std::function<void()> WindowAction(const PageContext& context, PageButton button
       return OpenWindow<NightReportPanel>(app);
     case B::Intel:
       return OpenWindow<IntelWindow>(app);
+    case B::Character:
+      return OpenWindow<CharacterWindow>(app);
     case B::Craft:
       return OpenWindow<CraftingWindow>(app);
     default:
@@ -78,21 +82,23 @@ std::function<void()> WindowAction(const PageContext& context, PageButton button
 std::function<void()> PopupAction(const PageContext& context, PageButton button) {
   switch (button) {
     case B::AcceptFirst:
-      return [context] { OpenArrivalDecision(context, 0); };
+      return [context] {
+        if (OpenArrivalDecision(context.app, 0)) context.page.Refresh();
+      };
     case B::RejectFirst:
-      return [context] { OpenArrivalDecision(context, 1); };
+      return [context] {
+        if (OpenArrivalDecision(context.app, 1)) context.page.Refresh();
+      };
     case B::Night:
-      return [context] { OpenNightConfirmation(context); };
+      return [context] {
+        OpenNightConfirmation(context.app, context.memory.parts ? &context.memory.parts->decisionPressure : nullptr);
+      };
     case B::Focus:
       return [context] {
         if (TollvaneGame* game = LiveGameOf(context.app)) OpenFocusPopupOf(context, *game, false);
       };
     case B::Opening:
-      return [context] {
-        // The tutorial steps aside, so that the replayed opening and its skip button lie in reach.
-        context.memory.tutorial.Hide();
-        if (context.app) OpeningCinematicWindow::Play(*context.app, {}, true);
-      };
+      return [context] { context.memory.tutorial.ReplayOpeningCinematic(context.app); };
     default:
       return {};
   }
