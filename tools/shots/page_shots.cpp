@@ -4,6 +4,8 @@
 #include "game/rules/tollvane_game.h"
 #include "played/played_game.h"
 #include "shots/shot_book.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/panels/feedback/gain_popup_window.h"
 
 namespace Tollvane {
 namespace {
@@ -13,11 +15,20 @@ void SkipTutorial(PlayedGame& game) {
   game.Step(0.3);
 }
 
+// Each popup of the overlay's queue read and closed, and every window with them.
+void DismissAll(PlayedGame& game) {
+  UIManager& ui = game.App().UI();
+  for (int guard = 0; guard < 20 && ui.IsOpen<GainPopupWindow>(); ++guard)
+    ui.Close<GainPopupWindow>();
+  game.App().Screens().CloseAllButInitialPanels(game.App());
+  game.Step(0.1);
+}
+
 void ClearTheGate(PlayedGame& game) {
   GameManager& manager = game.App().Game();
   while (manager.Game().CanHandleArrivals())
     manager.AcceptFirstArrival();
-  game.App().Screens().CloseAllButInitialPanels(game.App());
+  DismissAll(game);
 }
 
 }  // namespace
@@ -33,9 +44,8 @@ void AddPageShots(std::vector<Shot>& shots) {
                      SkipTutorial(game);
                      ClearTheGate(game);
                      game.App().Game().AssignDefaults();
-                     game.Step(0.2);
-                     game.App().Screens().CloseAllButInitialPanels(game.App());
-                     game.Step(0.5);
+                     DismissAll(game);
+                     game.Step(4.0);  // past the overlay's curtain
                    }});
   // "怎么玩" on its guide view.
   shots.push_back({"focus_popup", [](PlayedGame& game) {

@@ -14,6 +14,7 @@
 #include "ui/panels/kit/app_parts.h"
 #include "ui/panels/kit/live_game.h"
 #include "ui/panels/main_page/arrival_decision.h"
+#include "ui/panels/main_page/main_page_panel.h"
 #include "ui/panels/main_page/night_confirmation.h"
 #include "ui/panels/main_page/page_memory.h"
 #include "ui/panels/main_page/page_popups.h"

@@ -65,9 +65,16 @@ struct PlayedPageTest : ::testing::Test {
     game.Step(0.3);  // past the popup's opening
     ASSERT_TRUE(game.Tap("System/GainPopupWindow/Panel/" + std::string(button)));
   }
+  /// Every queued popup closed, as a player reads and closes each.
+  void DismissPopups() {
+    for (int guard = 0; guard < 20 && Ui().IsOpen<GainPopupWindow>(); ++guard)
+      Ui().Close<GainPopupWindow>();
+    game.Step(0.1);
+  }
   void ClearTheGate() {
     while (Rules().CanHandleArrivals())
       game.App().Game().AcceptFirstArrival();
+    DismissPopups();
   }
 };
 
@@ -123,8 +130,7 @@ TEST_F(PlayedPageTest, TheNightButtonConfirmsThenOpensTheCouncilAndTheReport) {
   Begin();
   ClearTheGate();
   game.App().Game().SpendIdleTime();
-  game.Step(0.1);
-  Ui().CloseAllExcept({UIScreenType::Of<MainPagePanel>()});
+  DismissPopups();
   ASSERT_TRUE(Shown("NightButton"));
   const int day = Rules().State().day;
   ASSERT_TRUE(game.Tap(Part("NightButton")));
