@@ -426,7 +426,10 @@ TEST(OverlayRestartTest, TheRestartFromAnEndingLeavesNoPopupOfTheOldRunBehind) {
   TemporaryFolder player;
   TollvaneScreens screens;
   PlayedGame game(SourceTreeFolders(TOLLVANE_SOURCE_DIR, player.Path()), &screens);
-  game.Step(0.5);  // the main page and the overlay open after the first frame
+  game.Step(0.5);
+  // A first start plays the opening; the main page and the overlay open once it is skipped.
+  ASSERT_TRUE(game.Tap("System/OpeningCinematicWindow/SkipButton"));
+  game.Step(0.3);
   UIManager& ui = game.App().UI();
   ASSERT_TRUE(ui.IsOpen<FeedbackOverlay>());
   for (const char* title : {"旧局一", "旧局二", "旧局三"}) {
