@@ -226,7 +226,8 @@ def field():
         y = np.interp(x, edge[:, 0], edge[:, 1]) + h * 0.9
         people.figure(s, x, y, h, pose, facing, cloth=0.4)
     sc.bare_tree(s, 1850, 1080, 620, lean=-0.1, ink=1.4, leaves=0.8)
-    sc.grass(s, 0, 1920, 1000, 1075, 160, 0.6)
+    sc.bank(s, 1030, 1.1, -0.03, 160)
+    sc.corner_rocks(s, -1, 960, 340, 1.8)
     return s.finish(vignette=0.26)
 
 
@@ -261,6 +262,8 @@ def workshop():
     for _ in range(50):
         chips.ellipse(uniform(1500, 1760), uniform(980, 1040), uniform(2, 6), uniform(1, 2.5), 0.8, uniform(-1, 1))
     s.add(chips.alpha * 0.7, OCHRE)
+    sc.grass(s, 0, 1920, 1020, 1078, 160, 0.7)
+    sc.corner_rocks(s, 1, 930, 300, 1.9)
     return s.finish(vignette=0.28)
 
 
