@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "game/manager/game_manager.h"
 #include "game/rules/tollvane_game.h"
 #include "played/played_game.h"
+#include "runtime/daily_report.h"
 #include "shots/shot_book.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/panels/feedback/feedback_overlay.h"
@@ -49,6 +51,31 @@ Shot OverlayAtRisk(std::string_view name, int panic, int morale) {
           }};
 }
 
+// The three passing banners at once over the day: the report pulse of a grave night, a wound carved into the
+// stockade's memory and the toast of a save, each caught fully shown.
+Shot OverlayBanners() {
+  return {"overlay_banners", [](PlayedGame& game) {
+            game.App().UI().Open<FeedbackOverlay>();
+            game.Step(0.5);
+            TollvaneGame& rules = RulesOf(game);
+            SetPressure(game, 30, 70);
+            const MemoryScarState wound{.day = rules.State().day,
+                                        .title = "空着的铺位",
+                                        .body = "她没有回来。此前，她替你守过一夜寨门。",
+                                        .tone = "loss"};
+            std::vector<MemoryScarState>& scars = rules.MutableState().memoryScars;
+            scars.insert(scars.begin(), wound);
+            game.App().Events().Publish(GameStateChanged{rules.State()});
+            game.Step(1.6);  // the curtain of the day's work gone, the mark still up
+            DailyReport grave;
+            grave.day = rules.State().day;
+            grave.Add("Work", "后山坟坡上多了新土，有人说夜里听见了铲子声。");
+            game.App().Events().Publish(ReportCreated{std::make_shared<DailyReport>(grave), false});
+            game.App().Game().SaveGame();
+            game.Step(0.6);
+          }};
+}
+
 // A night played through the game manager from a fresh start: the arrivals taken in, the default jobs, an
 // hour of upkeep, the state pressed as `prepare` says, then the night; its report is read once typed out and the reader
 // let go.
@@ -72,6 +99,7 @@ void AddOverlayShots(std::vector<Shot>& shots) {
   shots.push_back(OverlayAtRisk("overlay_risk1", 45, 80));
   shots.push_back(OverlayAtRisk("overlay_risk2", 75, 80));
   shots.push_back(OverlayAtRisk("overlay_risk3", 75, 5));
+  shots.push_back(OverlayBanners());
 
   shots.push_back(NightShot("report_calm", [](GameState& state, int) {
     state.resources.food = 400;
