@@ -385,6 +385,30 @@ TEST(ShippedSeason, EachStrangerHasARevealAndAStory) {
   }
 }
 
+// A line that repeats every night reads as a stuck record, so each repeatable event that writes one rests once it
+// has been told, until the night that moves on clears its mark; a mark that nothing clears would silence the event
+// for the rest of the season. A hint that came after its person's reveal would hint at what is already known.
+TEST(ShippedSeason, RepeatedLinesRestAndHintsStopOnceThePersonIsKnown) {
+  ASSERT_TRUE(Season().HasEvent("event.nights_move_on"));
+  const EventDef& movesOn = Season().GetEvent("event.nights_move_on");
+  const auto has = [](const auto& list, std::string_view op, std::string_view flag) {
+    return std::ranges::any_of(list, [&](const auto& item) { return item.op == op && item.flag == flag; });
+  };
+  for (const EventDef& e : Season().Events()) {
+    const bool writes = std::ranges::any_of(e.effects, [](const EffectDef& x) { return x.op == "add_report"; });
+    if (e.once || !writes) continue;
+    const std::string mark = "event.fired." + e.id;
+    EXPECT_TRUE(has(All(e), "flag_not_set", mark)) << e.id;
+    EXPECT_TRUE(has(e.effects, "flag_add", mark)) << e.id;
+    EXPECT_TRUE(has(movesOn.effects, "flag_remove", mark)) << e.id;
+  }
+  for (const CharacterDef& c : Season().Characters()) {
+    const std::string hint = "event.hint." + c.id.substr(c.id.find('.') + 1);
+    if (!Season().HasEvent(hint)) continue;
+    EXPECT_TRUE(has(All(Season().GetEvent(hint)), "flag_not_set", "event.fired." + c.naturalRevealEvent)) << hint;
+  }
+}
+
 // The guides' lines at the gate are picked by words of the first impression, first row winning: cover all four.
 TEST(ShippedSeason, FirstImpressionsReachEveryGuideLine) {
   const std::array<std::vector<std::string_view>, 3> rows{
