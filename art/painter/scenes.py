@@ -28,7 +28,7 @@ def depth(s, horizon, peaks=(), light=(1450, 330), ink=1.0, sun=None):
                      (1640, horizon - 150, 160), (2000, horizon - 90, 130)], horizon + 60, 0.3 * ink, 110)
     s.mist(horizon + 60, 45, 0.7)
     for x, top, width, foot in peaks:
-        sc.peak(s, x, top, width, foot, ink=0.68 * ink, fall=foot - top - 40, tint=0.14)
+        sc.peak(s, x, top, width, foot, ink=0.82 * ink, fall=foot - top - 40, tint=0.14)
     if peaks:
         sc.grove(s, [(x + uniform(-0.5, 0.5) * w, top + (foot - top) * 0.45, 4, w * 0.4, 34) for x, top, w, foot in peaks], 0.7 * ink)
         s.mist(max(f for *_, f in peaks) - 40, 50, 0.75)
@@ -56,7 +56,7 @@ def wall():
     pounders stand in the boards while carriers bring earth from the heap."""
     s = Scroll(SCALE)
     depth(s, 500, [(1280, 250, 150, 620), (1760, 200, 190, 640)], light=(1480, 320), sun=(1610, 170, 40))
-    terrain.slope(s, [(-60, 700), (400, 640), (900, 580), (1200, 556), (1500, 566), (1750, 600), (1980, 640)], 1000, 0.9,
+    terrain.slope(s, [(-60, 700), (400, 640), (900, 580), (1200, 556), (1500, 566), (1750, 600), (1980, 640)], 1000, 1.2,
                   fall=360, green=0.15)
     works.wall_run(s, -60, 780, 380, 1000, 582, 140, pieces=10)
     works.ramming_boards(s, 1000, 582, 1330, 566, 64)
@@ -84,7 +84,7 @@ def gate():
     """The gate in the saddle between two crags: its towers manned, a file of newcomers climbing to it."""
     s = Scroll(SCALE)
     depth(s, 500, [(260, 200, 210, 600), (1660, 180, 220, 600)], light=(420, 330), sun=(520, 190, 40))
-    terrain.slope(s, [(-60, 400), (200, 420), (600, 520), (960, 566), (1320, 520), (1720, 420), (1980, 400)], 960, 0.95,
+    terrain.slope(s, [(-60, 400), (200, 420), (600, 520), (960, 566), (1320, 520), (1720, 420), (1980, 400)], 960, 1.2,
                   fall=360, green=0.12)
     works.wall_run(s, 130, 424, 70, 880, 566, 150, pieces=8)
     works.wall_run(s, 1040, 566, 150, 1790, 424, 70, pieces=8)
@@ -113,7 +113,7 @@ def council():
     stands to speak."""
     s = Scroll(SCALE)
     depth(s, 460, [(200, 200, 200, 540), (1740, 190, 200, 540)], light=(960, 340), ink=0.9)
-    terrain.slope(s, [(-60, 560), (400, 526), (960, 516), (1500, 530), (1980, 570)], 1000, 0.75, fall=400, strokes=0.9)
+    terrain.slope(s, [(-60, 560), (400, 526), (960, 516), (1500, 530), (1980, 570)], 1000, 1.0, fall=400, strokes=1.1)
     works.wall_run(s, -60, 620, 200, 560, 540, 110, pieces=5)
     works.wall_run(s, 1360, 540, 110, 1980, 630, 210, pieces=5)
     sc.palisade(s, 560, 520, 1360, 520, 60, ink=0.7, spacing=11)
@@ -236,7 +236,7 @@ def workshop():
     baskets, and the frame of a storehouse going up."""
     s = Scroll(SCALE)
     depth(s, 450, [(700, 190, 170, 580), (1150, 140, 200, 580), (1760, 240, 160, 580)], light=(1500, 320))
-    terrain.slope(s, [(-60, 600), (500, 566), (1000, 560), (1500, 548), (1980, 560)], 1100, 0.8, fall=520, strokes=1.4)
+    terrain.slope(s, [(-60, 600), (500, 566), (1000, 560), (1500, 548), (1980, 560)], 1100, 1.05, fall=520, strokes=1.6)
     works.wall_run(s, 900, 560, 110, 1980, 600, 190, pieces=6)
     works.timber_frame(s, 1560, 760, 320, 210)
     people.figure(s, 1560, 548, 70, "ram", 1, cloth=0.3)
