@@ -12,6 +12,7 @@
 #include "shots/shot_book.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/panels/feedback/feedback_overlay.h"
+#include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/feedback/night_report_panel.h"
 
 namespace Tollvane {
@@ -19,6 +20,32 @@ namespace {
 
 TollvaneGame& RulesOf(PlayedGame& game) {
   return game.App().Game().Game();
+}
+
+// The start's tutorial skipped, as a player who knows the game does.
+void SkipTutorial(PlayedGame& game) {
+  game.Tap("Panel/MainPagePanel/OpeningTutorialOverlay/Panel/SkipButton");
+  game.Step(0.3);
+}
+
+// Each popup of the overlay's queue closed in turn, as a player reads them away.
+void ReadAwayPopups(PlayedGame& game) {
+  UIManager& ui = game.App().UI();
+  for (int guard = 0; guard < 20 && ui.IsOpen<GainPopupWindow>(); ++guard)
+    ui.Close<GainPopupWindow>();
+}
+
+// The arrivals taken in, the default jobs, an hour of upkeep, the state pressed as `prepare` says, then the
+// night, with its popups read away.
+void PlayANight(PlayedGame& game, const std::function<void(GameState&, int)>& prepare) {
+  SkipTutorial(game);
+  GameManager& manager = game.App().Game();
+  manager.AcceptAllArrivals();
+  manager.AssignDefaults();
+  manager.SpendIdleTime();
+  prepare(RulesOf(game).MutableState(), RulesOf(game).SeasonLengthDays());
+  manager.ResolveNight();
+  ReadAwayPopups(game);
 }
 
 // The stockade in the day's work, at a chosen pressure: panic and morale set the risk and the mood.
@@ -37,11 +64,7 @@ void SetPressure(PlayedGame& game, int panic, int morale) {
 // The overlay over a night's report, so that the darkening shows on a page of text.
 Shot OverlayAtRisk(std::string_view name, int panic, int morale) {
   return {name, [panic, morale](PlayedGame& game) {
-            GameManager& manager = game.App().Game();
-            manager.AcceptAllArrivals();
-            manager.AssignDefaults();
-            manager.SpendIdleTime();
-            manager.ResolveNight();
+            PlayANight(game, [](GameState&, int) {});
             game.App().UI().Open<NightReportPanel>();
             game.App().UI().Open<FeedbackOverlay>();
             game.Step(5.0);
@@ -55,8 +78,7 @@ Shot OverlayAtRisk(std::string_view name, int panic, int morale) {
 // stockade's memory and the toast of a save, each caught fully shown.
 Shot OverlayBanners() {
   return {"overlay_banners", [](PlayedGame& game) {
-            game.App().UI().Open<FeedbackOverlay>();
-            game.Step(0.5);
+            SkipTutorial(game);
             TollvaneGame& rules = RulesOf(game);
             SetPressure(game, 30, 70);
             const MemoryScarState wound{.day = rules.State().day,
@@ -72,21 +94,15 @@ Shot OverlayBanners() {
             grave.Add("Work", "后山坟坡上多了新土，有人说夜里听见了铲子声。");
             game.App().Events().Publish(ReportCreated{std::make_shared<DailyReport>(grave), false});
             game.App().Game().SaveGame();
+            ReadAwayPopups(game);
             game.Step(0.6);
           }};
 }
 
-// A night played through the game manager from a fresh start: the arrivals taken in, the default jobs, an
-// hour of upkeep, the state pressed as `prepare` says, then the night; its report is read once typed out and the reader
-// let go.
+// A night played from a fresh start; its report is read once typed out and the reader let go.
 Shot NightShot(std::string_view name, std::function<void(GameState&, int seasonLength)> prepare) {
   return {name, [prepare = std::move(prepare)](PlayedGame& game) {
-            GameManager& manager = game.App().Game();
-            manager.AcceptAllArrivals();
-            manager.AssignDefaults();
-            manager.SpendIdleTime();
-            prepare(RulesOf(game).MutableState(), RulesOf(game).SeasonLengthDays());
-            manager.ResolveNight();
+            PlayANight(game, prepare);
             game.App().UI().Open<NightReportPanel>();
             game.Step(5.0);
           }};
