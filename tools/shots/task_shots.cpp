@@ -104,6 +104,20 @@ void AddTaskShots(std::vector<Shot>& shots) {
                      game.Tap("Window/JobAssignmentWindow/NextButton");
                      game.Step(0.6);
                    }});
+  // A judgement of two short choices, none of them the red key's.
+  shots.push_back({"judgement_sparse", [](PlayedGame& game) {
+                     PutJudgement(game, "judge.ran_min_killing");
+                     game.App().UI().Open<JudgementWindow>();
+                     game.Step(0.6);
+                   }});
+  // The workshop after the day's one order: every recipe waits for tomorrow.
+  shots.push_back({"crafting_spent", [](PlayedGame& game) {
+                     StartTheDay(game);
+                     CraftingWindow& window = game.App().UI().Open<CraftingWindow>();
+                     game.Step(0.6);
+                     window.OnRecipeClicked(3);
+                     game.Step(0.6);
+                   }});
   // The workshop on the first day, before any order.
   shots.push_back({"crafting", [](PlayedGame& game) {
                      StartTheDay(game);

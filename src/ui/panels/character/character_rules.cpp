@@ -25,7 +25,7 @@ int ClampIndex(int value, int min, int max) {
 }
 
 void AppendCharacter(std::string& text, TollvaneGame& game, const RuntimeCharacter& character) {
-  AppendLine(text, character.alias + " / " + (character.revealed ? character.trueName : std::string("未揭名")));
+  AppendLine(text, character.alias + (character.revealed ? " / " + character.trueName : std::string(" / 未揭名")));
   AppendLine(text, "岗位：" + game.GetJobLabel(character.currentJob));
   AppendLine(text, "线索 " + std::to_string(character.clue) + " | 信任 " + std::to_string(character.trust) +
                        " | 怀疑 " + std::to_string(character.suspicion) + " | 影响 " +

@@ -41,11 +41,6 @@ Image* FindPortraitImage(const GameObject& root) {
   return below ? below->GetComponent<Image>() : nullptr;
 }
 
-void Wire(Button& button, std::function<void()> action) {
-  button.RemoveAllListeners();
-  button.AddListener(std::move(action));
-}
-
 int RosterSize(const TollvaneApp* app) {
   const GameManager* manager = GameManagerOf(app);
   return manager ? static_cast<int>(manager->Game().State().activeCharacters.size()) : 0;
@@ -94,15 +89,15 @@ void CharacterWindow::BindControls() {
 
 void CharacterWindow::WireButtons() {
   for (int i = 0; i < kCharacterButtonCount; ++i) {
-    Wire(*characterButtons_[static_cast<std::size_t>(i)], [this, i] {
+    SetOnlyListener(*characterButtons_[static_cast<std::size_t>(i)], [this, i] {
       page_.selectedIndex = page_.pageStart + i;
       Refresh();
     });
   }
-  Wire(*prevButton_, [this] { ShowPage(Rules::PreviousPage(page_)); });
-  Wire(*nextButton_, [this] { ShowPage(Rules::NextPage(page_, RosterSize(App()))); });
-  Wire(*talkButton_, [this] { TalkToSelectedCharacter(); });
-  Wire(*closeButton_, [this] { UI().Close<CharacterWindow>(); });
+  SetOnlyListener(*prevButton_, [this] { ShowPage(Rules::PreviousPage(page_)); });
+  SetOnlyListener(*nextButton_, [this] { ShowPage(Rules::NextPage(page_, RosterSize(App()))); });
+  SetOnlyListener(*talkButton_, [this] { TalkToSelectedCharacter(); });
+  SetOnlyListener(*closeButton_, [this] { UI().Close<CharacterWindow>(); });
 }
 
 void CharacterWindow::ShowPage(Rules::Page page) {

@@ -22,12 +22,9 @@ using CraftingRules::kRecipeButtonCount;
 void CraftingWindow::OnOpen(const std::any& /*args*/) {
   BindControls();
   for (int i = 0; i < kRecipeButtonCount; ++i) {
-    Button& button = *recipeButtons_[static_cast<std::size_t>(i)];
-    button.RemoveAllListeners();
-    button.AddListener([this, i] { OnRecipeClicked(i); });
+    SetOnlyListener(*recipeButtons_[static_cast<std::size_t>(i)], [this, i] { OnRecipeClicked(i); });
   }
-  closeButton_->RemoveAllListeners();
-  closeButton_->AddListener([this] { UI().Close<CraftingWindow>(); });
+  SetOnlyListener(*closeButton_, [this] { UI().Close<CraftingWindow>(); });
   if (TollvaneApp* app = App()) app->Events().Subscribe<&CraftingWindow::OnGameStateChanged>(*this);
   selectedIndex_ = 0;
 }

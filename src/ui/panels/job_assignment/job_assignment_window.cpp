@@ -42,12 +42,6 @@ Button& FindOrMakeButton(GameObject& root, Button& closeButton, const MadeButton
   return *copy.GetComponent<Button>();
 }
 
-/// Replaces every listener of the button with `action`.
-void Wire(Button& button, std::function<void()> action) {
-  button.RemoveAllListeners();
-  button.AddListener(std::move(action));
-}
-
 bool InRange(int index, int size) {
   return index >= 0 && index < size;
 }
@@ -118,25 +112,25 @@ void JobAssignmentWindow::BindControls() {
 
 void JobAssignmentWindow::WireButtons() {
   for (int i = 0; i < kCharacterButtonCount; ++i) {
-    Wire(*characterButtons_[static_cast<std::size_t>(i)], [this, i] {
+    SetOnlyListener(*characterButtons_[static_cast<std::size_t>(i)], [this, i] {
       page_.selectedIndex = page_.pageStart + i;
       Refresh();
     });
   }
   for (int i = 0; i < static_cast<int>(jobButtons_.size()); ++i)
-    Wire(*jobButtons_[static_cast<std::size_t>(i)], [this, i] { AssignJob(i); });
-  Wire(*prevButton_, [this] { ShowPage(JobAssignmentRules::PreviousPage(page_)); });
-  Wire(*nextButton_, [this] {
+    SetOnlyListener(*jobButtons_[static_cast<std::size_t>(i)], [this, i] { AssignJob(i); });
+  SetOnlyListener(*prevButton_, [this] { ShowPage(JobAssignmentRules::PreviousPage(page_)); });
+  SetOnlyListener(*nextButton_, [this] {
     const GameManager* manager = GameManagerOf(App());
     const int n = manager ? static_cast<int>(manager->Game().State().activeCharacters.size()) : 0;
     ShowPage(JobAssignmentRules::NextPage(page_, n));
   });
-  Wire(*expelButton_, [this] { ExpelSelectedCharacter(); });
-  Wire(*visitButton_, [this] { VisitSelectedJob(); });
-  Wire(*idleButton_, [this] {
+  SetOnlyListener(*expelButton_, [this] { ExpelSelectedCharacter(); });
+  SetOnlyListener(*visitButton_, [this] { VisitSelectedJob(); });
+  SetOnlyListener(*idleButton_, [this] {
     if (GameManager* manager = GameManagerOf(App())) manager->SpendIdleTime();
   });
-  Wire(*closeButton_, [this] { UI().Close<JobAssignmentWindow>(); });
+  SetOnlyListener(*closeButton_, [this] { UI().Close<JobAssignmentWindow>(); });
 }
 
 void JobAssignmentWindow::ShowPage(JobAssignmentRules::Page page) {

@@ -62,12 +62,9 @@ void StopButtonMotion(Button& button) {
 void JudgementWindow::OnOpen(const std::any& /*args*/) {
   BindControls();
   for (int i = 0; i < kChoiceButtonCount; ++i) {
-    Button& button = *choiceButtons_[static_cast<std::size_t>(i)];
-    button.RemoveAllListeners();
-    button.AddListener([this, i] { OnChoiceClicked(i); });
+    SetOnlyListener(*choiceButtons_[static_cast<std::size_t>(i)], [this, i] { OnChoiceClicked(i); });
   }
-  closeButton_->RemoveAllListeners();
-  closeButton_->AddListener([this] { UI().Close<JudgementWindow>(); });
+  SetOnlyListener(*closeButton_, [this] { UI().Close<JudgementWindow>(); });
 }
 
 void JudgementWindow::BindControls() {

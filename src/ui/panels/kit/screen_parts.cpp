@@ -33,4 +33,9 @@ GameObject& CloneNextTo(const GameObject& source, std::string name) {
   return copy;
 }
 
+void SetOnlyListener(Button& button, std::function<void()> action) {
+  button.RemoveAllListeners();
+  button.AddListener(std::move(action));
+}
+
 }  // namespace Tollvane

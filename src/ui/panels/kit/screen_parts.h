@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ void SetLabel(const GameObject& button, std::string text);
 void SetLabel(const Button& button, std::string text);
 /// The caption, or empty.
 std::string LabelOf(const GameObject& button);
+
+/// Replaces every listener of the button with `action`: a screen wires its buttons again at every opening.
+void SetOnlyListener(Button& button, std::function<void()> action);
 
 /// A deep copy of `source` named `name`, last among `source`'s siblings: children and skin references follow the
 /// copy; it carries no click listeners and no tweens.
