@@ -118,6 +118,17 @@ TEST_F(JudgementWindowTest, ArmingASecondForbiddenChoiceGivesTheFirstItsOwnCapti
   EXPECT_EQ(window.ArmedChoiceIndex(), 1);
 }
 
+TEST_F(JudgementWindowTest, AChoiceThatNeedsSomebodyAbsentCannotBeTapped) {
+  // The third answer wants one of four people in the stockade; the first day's roster has none of them.
+  PutJudgement("judge.sky_secret_backlash");
+  Open<JudgementWindow>();
+  EXPECT_FALSE(ButtonAt(At("ChoiceButton2")).Interactable());
+  EXPECT_NE(Caption(At("ChoiceButton2")).find("\n[需要特定人物在寨]"), std::string::npos);
+  Tap(At("ChoiceButton2"));
+  EXPECT_TRUE(Pending("judge.sky_secret_backlash"));
+  EXPECT_TRUE(game.App().UI().IsOpen<JudgementWindow>());
+}
+
 TEST_F(JudgementWindowTest, TheButtonsFollowTheNumberOfChoicesAndAnEmptyTableSaysSo) {
   PutJudgement("judge.ran_min_killing");  // two choices
   Open<JudgementWindow>();
