@@ -62,9 +62,12 @@ void EnsureBodyScroll(GameObject& panel, GainPopupParts& parts) {
   ScrollView& view = scroll->GetOrAddComponent<ScrollView>();
   GameObject* viewport = scroll->Find("Viewport");
   if (!viewport) viewport = &AddNode(*scroll, "Viewport", {});
-  Image& catcher = viewport->GetOrAddComponent<Image>();
-  catcher.color = {1, 1, 1, 0};
-  catcher.raycastTarget = true;
+  if (!viewport->GetComponent<Image>()) {
+    // Clear, but it catches the wheel and the drag anywhere over the body.
+    Image& catcher = viewport->AddComponent<Image>();
+    catcher.color = {1, 1, 1, 0};
+    catcher.raycastTarget = true;
+  }
   viewport->GetOrAddComponent<RectMask>();
   if (GameObject* loose = panel.Find("BodyText")) loose->SetParent(viewport);
   Text& body = FindOrAddText(*viewport, "BodyText", {}, {.size = 17, .color = kInk});
