@@ -123,6 +123,7 @@ void RefreshButtons(const PageParts& parts, TollvaneGame& game, const CrisisProf
   parts.decisionPressure.SetText(pressure.line);
   parts.decisionPressure.color = pressure.lineColor;
   SetActive(&parts.decisionPressure.Owner(), !pressure.line.empty());
+  SetActive(parts.decisionPressurePlaque, !pressure.line.empty());
   if (parts.decisionPressureLine.image) parts.decisionPressureLine.image->color = {0, 0, 0, 0};
   KeepTransparent(parts.decisionPressureLine);
 }
@@ -130,6 +131,7 @@ void RefreshButtons(const PageParts& parts, TollvaneGame& game, const CrisisProf
 void RefreshOrdinaryStake(const PageParts& parts, TollvaneGame& game, const CrisisProfile& crisis) {
   std::string line = BuildOrdinaryStakeLine(game, &crisis);
   SetActive(&parts.ordinaryStake.Owner(), !line.empty());
+  SetActive(parts.ordinaryStakePlaque, !line.empty());
   if (line.empty()) return;
   switch (GetStakePressure(&crisis)) {
     case StakePressure::High:

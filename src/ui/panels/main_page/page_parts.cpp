@@ -175,7 +175,9 @@ PageParts BindPageParts(GameObject& page, SpriteSource* sprites) {
                   .statusPanel = RequirePart(page, "StatusPanel"),
                   .arrivalsPanel = FindPart(page, "ArrivalsPanel"),
                   .peoplePanel = FindPart(page, "PeoplePanel"),
-                  .sceneDock = FindPart(page, "SceneDock")};
+                  .sceneDock = FindPart(page, "SceneDock"),
+                  .decisionPressurePlaque = FindPart(page, "DecisionPressurePlaque"),
+                  .ordinaryStakePlaque = FindPart(page, "OrdinaryStakePlaque")};
   parts.statusPanelImage = parts.statusPanel.GetComponent<Image>();
   if (parts.sceneWash) parts.sceneWash->raycastTarget = false;
 

@@ -47,6 +47,9 @@ struct PageParts {
   GameObject* arrivalsPanel = nullptr;
   GameObject* peoplePanel = nullptr;
   GameObject* sceneDock = nullptr;
+  /// Paper behind the two pressing lines, shown with them; a template may leave them out.
+  GameObject* decisionPressurePlaque = nullptr;
+  GameObject* ordinaryStakePlaque = nullptr;
   using Buttons = std::array<Button*, kPageButtonCount>;
   Buttons buttons{};  ///< never null once bound
 

@@ -92,7 +92,9 @@ std::function<void()> PopupAction(const PageContext& context, PageButton button)
       };
     case B::Night:
       return [context] {
-        OpenNightConfirmation(context.app, context.memory.parts ? &context.memory.parts->decisionPressure : nullptr);
+        const std::optional<PageParts>& parts = context.memory.parts;
+        if (parts && parts->decisionPressurePlaque) parts->decisionPressurePlaque->SetActive(true);
+        OpenNightConfirmation(context.app, parts ? &parts->decisionPressure : nullptr);
       };
     case B::Focus:
       return [context] {
