@@ -17,6 +17,7 @@
 #include "ui/panels/main_page/main_page_panel.h"
 #include "ui/panels/opening/opening_cinematic_window.h"
 #include "ui/panels/played_parts.h"
+#include "ui/panels/red_key/red_key_puzzle_window.h"
 #include "ui/panels/tollvane_screens.h"
 
 namespace Tollvane {
@@ -164,6 +165,29 @@ TEST_F(GatePlayedTest, AnEndingCoversThePageAndTheRestartReplaysTheOpeningBefore
   game.Step(0.5);
   EXPECT_TRUE(TutorialShown());
   EXPECT_TRUE(game.Tap(std::string(kTutorial) + "NextButton"));
+}
+
+TEST_F(GatePlayedTest, TheRedKeyEndsTheFirstRunAndThenOpensThePuzzleWhichCanBeGivenUp) {
+  DayAt(1);
+  ASSERT_TRUE(game.Tap(std::string(kPage) + "PeekButton"));
+  ASSERT_EQ(State().phase, GamePhase::Ended) << "a fresh device's first press";
+  DismissPopups();
+  App().Screens().CloseAllButInitialPanels(App());  // the final report, read and closed
+  game.Step(0.2);
+  ASSERT_TRUE(NodeAt(game, std::string(kPage) + "EndingOverlay").ActiveInHierarchy());
+  ASSERT_TRUE(game.Tap(std::string(kPage) + "EndingOverlay/Panel/NewGameButton"));
+  SkipOpening();
+  ASSERT_TRUE(game.Tap(std::string(kTutorial) + "SkipButton"));
+  game.Step(0.3);
+
+  ASSERT_TRUE(game.Tap(std::string(kPage) + "PeekButton"));
+  game.Step(0.5);
+  ASSERT_TRUE(App().UI().IsOpen<RedKeyPuzzleWindow>());
+  const int food = State().resources.food;
+  ASSERT_TRUE(game.Tap("Message/RedKeyPuzzleWindow/Panel/GiveUpButton"));
+  EXPECT_FALSE(App().UI().IsOpen<RedKeyPuzzleWindow>());
+  EXPECT_EQ(State().resources.food, std::max(0, food - 5));
+  EXPECT_EQ(PopupTitle(), "红键碎图失败");
 }
 
 }  // namespace

@@ -181,6 +181,15 @@ TEST_F(PagePiecesTest, AfterARestartTheTutorialWaitsForTheReplayedOpeningToClose
   EXPECT_EQ(page.tutorial.Step(), 1);
 }
 
+TEST_F(PagePiecesTest, TheReplayHidesTheTutorialAndPlaysTheOpeningWithoutMarkingIt) {
+  PiecesPage& page = Open();
+  ASSERT_TRUE(page.tutorial.Active());
+  page.tutorial.ReplayOpeningCinematic(&game.App());
+  EXPECT_FALSE(page.tutorial.Active());
+  ASSERT_TRUE(game.App().UI().IsOpen<OpeningCinematicWindow>());
+  EXPECT_FALSE(Completed());
+}
+
 TEST_F(PagePiecesTest, AWonRunDropsTheArtAndWritesDarkInkOnPaper) {
   PiecesPage& page = Open();
   page.tutorial.Complete(&game.App());
