@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/app_screens.h"
 #include "app/event_bus.h"
 #include "app/messages.h"
 #include "app/tollvane_app.h"
@@ -142,6 +144,26 @@ TEST_F(PlayedPageTest, TheNightButtonConfirmsThenOpensTheCouncilAndTheReport) {
   EXPECT_TRUE(Ui().IsOpen<NightReportPanel>());
 }
 
+TEST_F(PlayedPageTest, SpentSlotsRaiseTheDayEndPromptOnceThePopupsAreRead) {
+  Begin();
+  ClearTheGate();
+  while (Rules().CanSpendDayAction())
+    game.App().Game().SpendIdleTime();
+  ASSERT_EQ(Rules().State().timeSlot, 4);
+  // The news of the spent slots is read first; the prompt waits behind it.
+  game.Step(0.5);
+  for (int guard = 0; guard < 20 && Ui().IsOpen<GainPopupWindow>() && PopupTitle() != "今日结束"; ++guard)
+    Ui().Close<GainPopupWindow>();
+  game.Step(0.5);
+  ASSERT_TRUE(Ui().IsOpen<GainPopupWindow>());
+  EXPECT_EQ(PopupTitle(), "今日结束");
+  // Put aside, it does not come back in the same slot.
+  Ui().Close<GainPopupWindow>();
+  game.Step(1.0);
+  EXPECT_FALSE(Ui().IsOpen<GainPopupWindow>());
+  EXPECT_EQ(Rules().State().timeSlot, 4);
+}
+
 TEST_F(PlayedPageTest, AfterTheGateTheDayButtonsWorkThroughTheHitTest) {
   Begin();
   ClearTheGate();
@@ -174,6 +196,26 @@ TEST_F(PlayedPageTest, OpeningAgainAfterACloseBindsAndWiresOnce) {
     EXPECT_LE(RequirePart<Button>(page, row.name).ListenerCount(), 1) << row.name;
   }
   EXPECT_EQ(RequirePart<Button>(page, "AssignButton").ListenerCount(), 1);
+}
+
+/// Screens whose first opening fails, as a page template that breaks its contract makes it fail.
+class BrokenScreens final : public AppScreens {
+ public:
+  void OpenInitialPanels(TollvaneApp&) override {
+    throw Error(ErrorKind::Format, "the template of MainPagePanel has no StatusPanel");
+  }
+  bool ShouldAutoPlayOpeningCinematic(TollvaneApp&) override { return false; }
+  void OpenOpeningCinematic(TollvaneApp&, std::function<void()>, bool) override {}
+  void OpenRedKeyPuzzle(TollvaneApp&) override {}
+  void CloseAllButInitialPanels(TollvaneApp&) override {}
+};
+
+TEST(BrokenPageTest, AFirstScreenThatCannotOpenShowsInTheStartupErrorBox) {
+  TemporaryFolder player;
+  BrokenScreens screens;
+  PlayedGame game(SourceTreeFolders(TOLLVANE_SOURCE_DIR, player.Path()), &screens);
+  game.Step(0.2);
+  EXPECT_NE(game.App().StartupError().find("has no StatusPanel"), std::string::npos) << game.App().StartupError();
 }
 
 // A page template of the fewest parts: the required texts, the status panel and the fourteen required buttons.
