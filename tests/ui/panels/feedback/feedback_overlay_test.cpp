@@ -194,6 +194,13 @@ TEST_F(OverlayTest, SavingShowsATypedToastThatFadesAndOtherNoticesClearIt) {
   EXPECT_LT(body.maxVisibleCharacters, 15);
   game.Step(0.3);
   EXPECT_FLOAT_EQ(GroupAlpha("Toast"), 1);
+  // A second save while it shows starts it over.
+  Publish({.title = "存档", .body = "这一刻的火、粮和人心已经记下。"});
+  EXPECT_FLOAT_EQ(GroupAlpha("Toast"), 0);
+  EXPECT_FLOAT_EQ(RectAt("Toast").scale.x, 0.92f);
+  EXPECT_EQ(TextAt("Toast/BodyText").maxVisibleCharacters, 0);
+  game.Step(0.4);
+  EXPECT_FLOAT_EQ(GroupAlpha("Toast"), 1);
   game.Step(1.7);
   EXPECT_FLOAT_EQ(GroupAlpha("Toast"), 0);
 

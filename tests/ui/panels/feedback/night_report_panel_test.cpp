@@ -6,6 +6,7 @@
 
 #include "data/design_database.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "runtime/daily_report.h"
 #include "ui/framework/ui_manager.h"
@@ -161,6 +162,29 @@ TEST_F(ReportTest, ClosingByTheButtonOpensAWaitingJudgementOnTheNextFrameAndTheB
   game.Step(0.1);
   EXPECT_EQ(ui.Stack(UILayer::Window).size(), 1u);
   EXPECT_TRUE(ui.IsOpen<JudgementWindow>());
+}
+
+TEST_F(ReportTest, ADangerousNightBreathesOnThroughRefreshesAndACalmOneStopsIt) {
+  DailyReport& report = Rules().MutableCurrentReport();
+  report = {};
+  report.day = 4;
+  report.Add("Crisis", "寨门外的火光又近了一里。");
+  NightReportPanel& panel = Open();
+  RectTransform& paper = At<RectTransform>(PathOf("Background"));
+  game.Step(0.3);
+  const float breathing = paper.scale.x;
+  EXPECT_GT(breathing, 1.0f);
+  EXPECT_LE(breathing, 1.006f);
+  panel.Refresh();  // the same danger: the breathing goes on where it was
+  EXPECT_FLOAT_EQ(paper.scale.x, breathing);
+
+  WriteReport(2);
+  panel.Refresh();
+  EXPECT_FLOAT_EQ(paper.scale.x, 1);
+  EXPECT_EQ(paper.anchoredPosition, (Vec2{0, 0}));
+  game.Step(0.5);
+  EXPECT_FLOAT_EQ(paper.scale.x, 1);
+  EXPECT_TRUE(paper.positionOffset.Idle());
 }
 
 TEST_F(ReportTest, AReportWrittenWhileOpenReturnsToTheFirstPageAndTypesAgain) {
