@@ -28,8 +28,14 @@ constexpr std::array kChoiceSlots{
 };
 constexpr Color kCloseBase{0.48f, 0.12f, 0.09f, 1};
 
-// Highlighted 18% toward white, pressed 28% toward opaque black.
-constexpr BuiltButtonShades kShades{.lighten = 0.18f, .darken = 0.28f};
+// Highlighted 18% toward white, pressed 28% toward opaque black; the caption in its child "Text".
+BuiltButtonLook ButtonLookOf(Color base) {
+  return {.base = base,
+          .shades = {.lighten = 0.18f, .darken = 0.28f},
+          .captionSize = 16,
+          .captionAnchors = {0.06f, 0.14f, 0.94f, 0.86f},
+          .captionChild = "Text"};
+}
 
 constexpr std::string_view kPassedLine = "验过了：你抓住了他说过的话，阿笙把碗往旁边挪了一点。";
 constexpr std::string_view kFailedLine = "验错了：你没对上他刚才说的话，人群起疑，只能按拒绝处理。";
@@ -65,10 +71,10 @@ void ArrivalCheckMiniGameWindow::BuildUi() {
                          PanelText(16, true, TextAlignX::Center, TextAlignY::Middle));
   for (std::size_t i = 0; i < kChoiceSlots.size(); ++i) {
     choiceButtons_[i] = &AddBuiltButton(App(), panel, "ChoiceButton" + std::to_string(i), kChoiceSlots[i].anchors,
-                                        "他说过：", kChoiceSlots[i].base, kShades, 16, "Text");
+                                        "他说过：", ButtonLookOf(kChoiceSlots[i].base));
   }
   Button& close = AddBuiltButton(App(), panel, "CloseButton", {0.82f, 0.82f, 0.95f, 0.92f},
-                                 std::string(GateCheckRules::kCloseLabel), kCloseBase, kShades, 16, "Text");
+                                 std::string(GateCheckRules::kCloseLabel), ButtonLookOf(kCloseBase));
   closeButton_ = &close;
   close.RemoveAllListeners();
   close.AddListener([this] { UI().Close<ArrivalCheckMiniGameWindow>(); });

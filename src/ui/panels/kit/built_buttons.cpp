@@ -1,6 +1,7 @@
 #include "ui/panels/kit/built_buttons.h"
 
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/framework/ui_button_skin.h"
 #include "ui/panels/kit/app_parts.h"
@@ -44,14 +45,16 @@ ImageLook PaperLook(const TollvaneApp* app, Color color) {
 }
 
 Button& AddBuiltButton(const TollvaneApp* app, GameObject& parent, std::string name, Anchors anchors,
-                       std::string caption, Color base, BuiltButtonShades shades, float captionSize,
-                       std::string_view captionChild) {
-  ButtonLook look{.base = base, .sprite = LoadUiSprite(app, kCarvedBoard)};
-  look.label.size = captionSize;
-  look.label.color = {1, 1, 1, 1};
-  Button& button = AddButton(parent, std::move(name), anchors, std::move(caption), look);
-  if (captionChild != "Label") button.Owner().Find("Label")->SetName(std::string(captionChild));
-  ShadeButton(button, base, shades);
+                       std::string caption, const BuiltButtonLook& look) {
+  ButtonLook carved{.base = look.base, .sprite = LoadUiSprite(app, kCarvedBoard)};
+  carved.label.size = look.captionSize;
+  carved.label.color = {1, 1, 1, 1};
+  Button& button = AddButton(parent, std::move(name), anchors, std::move(caption), carved);
+  GameObject& label = *button.Owner().Find("Label");
+  const Anchors& at = look.captionAnchors;
+  RectOf(label).SetAnchors(at.xMin, at.yMin, at.xMax, at.yMax);
+  if (look.captionChild != "Label") label.SetName(std::string(look.captionChild));
+  ShadeButton(button, look.base, look.shades);
   return button;
 }
 

@@ -31,11 +31,19 @@ SpriteRef LoadUiSprite(const TollvaneApp* app, std::string_view path);
 /// the paper art is missing.
 ImageLook PaperLook(const TollvaneApp* app, Color color);
 
-/// A carved button whose colours come from `base` by the shades, with its caption in white on a child named
-/// `captionChild`, shrinking to fit down to 10.
+/// How a button built in code looks: its base colour and shades, and its caption in white.
+struct BuiltButtonLook {
+  Color base;
+  BuiltButtonShades shades;
+  float captionSize = 16;
+  Anchors captionAnchors{0.06f, 0.1f, 0.94f, 0.9f};
+  /// The caption's object: "Label", as the click sounds look for it, unless a screen names it otherwise.
+  std::string_view captionChild = "Label";
+};
+
+/// A carved button coloured by the look, its caption shrinking to fit down to 10.
 Button& AddBuiltButton(const TollvaneApp* app, GameObject& parent, std::string name, Anchors anchors,
-                       std::string caption, Color base, BuiltButtonShades shades, float captionSize,
-                       std::string_view captionChild = "Label");
+                       std::string caption, const BuiltButtonLook& look);
 /// Recolours a button from a base colour by the shades, through its skin when it has one.
 void ShadeButton(Button& button, Color base, BuiltButtonShades shades);
 /// Writes the caption into the first text below the button, hidden ones included; nothing when there is none.

@@ -26,7 +26,12 @@ constexpr Color kOutline{0.02f, 0.01f, 0.01f, 0.92f};
 constexpr Color kWonOutline{1, 0.96f, 0.86f, 0.55f};
 constexpr std::string_view kVictoryArt = "Tollvane/Art/Backdrops/backdrop_victory";
 constexpr std::string_view kPaperCard = "Tollvane/Art/UI/ui_paper_card";
-constexpr BuiltButtonShades kShades{.lighten = 0.18f, .darken = 0.32f};
+BuiltButtonLook ButtonLookOf(Color base) {
+  return {.base = base,
+          .shades = {.lighten = 0.18f, .darken = 0.32f},
+          .captionSize = 17,
+          .captionAnchors = {0.06f, 0.12f, 0.94f, 0.88f}};
+}
 
 struct PanelPart {
   std::string_view name;
@@ -144,9 +149,10 @@ void EndingOverlay::Build(GameObject& page, TollvaneApp* app) {
   titleText_ = &title;
   bodyText_ = &body;
   reportButton_ = &AddBuiltButton(app, panel, "ReportButton", AnchorsOf("ReportButton"),
-                                  std::string(MainPage::kEndingReportCaption), {0.46f, 0.24f, 0.12f, 1}, kShades, 17);
-  newGameButton_ = &AddBuiltButton(app, panel, "NewGameButton", AnchorsOf("NewGameButton"),
-                                   std::string(MainPage::kEndingNewGameCaption), {0.70f, 0.10f, 0.08f, 1}, kShades, 17);
+                                  std::string(MainPage::kEndingReportCaption), ButtonLookOf({0.46f, 0.24f, 0.12f, 1}));
+  newGameButton_ =
+      &AddBuiltButton(app, panel, "NewGameButton", AnchorsOf("NewGameButton"),
+                      std::string(MainPage::kEndingNewGameCaption), ButtonLookOf({0.70f, 0.10f, 0.08f, 1}));
 }
 
 void EndingOverlay::Wire(TollvaneApp* app) {

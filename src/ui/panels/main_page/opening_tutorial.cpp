@@ -42,9 +42,8 @@ Text& AddTutorialText(GameObject& parent, std::string name, Anchors anchors, con
 }
 
 Button& AddTutorialButton(GameObject& parent, std::string name, Anchors anchors, const TollvaneApp* app) {
-  Button& button = AddBuiltButton(app, parent, std::move(name), anchors, "", {0.5f, 0.24f, 0.08f, 1}, {}, 16);
+  Button& button = AddBuiltButton(app, parent, std::move(name), anchors, "", {.base = {0.5f, 0.24f, 0.08f, 1}});
   UIButtonSkin::ApplyTo(&button, {0.5f, 0.24f, 0.08f, 1}, {0.68f, 0.34f, 0.12f, 1}, {0.28f, 0.1f, 0.03f, 1});
-  RectOf(*button.Owner().Find("Label")).SetAnchors(0.06f, 0.1f, 0.94f, 0.9f);
   return button;
 }
 

@@ -22,6 +22,15 @@ constexpr Color kOpenTile{0.4f, 0.18f, 0.12f, 1};
 constexpr Color kDoneTile{0.32f, 0.56f, 0.28f, 1};
 constexpr Color kGiveUp{0.58f, 0.1f, 0.08f, 1};
 constexpr BuiltButtonShades kShades{.lighten = 0.2f, .darken = 0.3f};
+
+// The caption in its child "Text", large enough to find a number at a glance.
+BuiltButtonLook ButtonLookOf(Color base) {
+  return {.base = base,
+          .shades = kShades,
+          .captionSize = 20,
+          .captionAnchors = {0.04f, 0.08f, 0.96f, 0.92f},
+          .captionChild = "Text"};
+}
 // Below the lowest row of tiles (whose foot is at 0.13), so that a tap on a tile never lands on giving up.
 constexpr Anchors kGiveUpAnchors{0.35f, 0.03f, 0.65f, 0.115f};
 
@@ -75,10 +84,10 @@ void RedKeyPuzzleWindow::BuildUi() {
   bodyText_ = &AddText(panel, "BodyText", {0.1f, 0.62f, 0.9f, 0.77f}, PanelText(15, TextAlignX::Left));
   for (int i = 0; i < kTileCount; ++i) {
     tileButtons_[static_cast<std::size_t>(i)] =
-        &AddBuiltButton(App(), panel, "Tile" + std::to_string(i), TileAnchors(i), "", kOpenTile, kShades, 20, "Text");
+        &AddBuiltButton(App(), panel, "Tile" + std::to_string(i), TileAnchors(i), "", ButtonLookOf(kOpenTile));
   }
-  Button& giveUp = AddBuiltButton(App(), panel, "GiveUpButton", kGiveUpAnchors, std::string(kGiveUpLabel), kGiveUp,
-                                  kShades, 20, "Text");
+  Button& giveUp =
+      AddBuiltButton(App(), panel, "GiveUpButton", kGiveUpAnchors, std::string(kGiveUpLabel), ButtonLookOf(kGiveUp));
   giveUpButton_ = &giveUp;
   giveUp.RemoveAllListeners();
   giveUp.AddListener([this] { Resolve(false); });

@@ -27,7 +27,8 @@ TEST(BuiltButtons, ShadesLightenEveryChannelAndDarkenTheColourTowardOpaque) {
 TEST(BuiltButtons, TheCaptionGoesToTheFirstTextWhateverItsNameAndNothingNeedsAnApplication) {
   Scene scene;
   GameObject& root = AddNode(scene.CreateObject("Screen"), "Root", {});
-  Button& button = AddBuiltButton(nullptr, root, "Tile0", {}, "1", {0.4f, 0.18f, 0.12f, 1}, {}, 20, "Text");
+  Button& button =
+      AddBuiltButton(nullptr, root, "Tile0", {}, "1", {.base = {0.4f, 0.18f, 0.12f, 1}, .captionChild = "Text"});
   EXPECT_EQ(button.Owner().Find("Label"), nullptr);
   ASSERT_NE(button.Owner().Find("Text"), nullptr);
   button.Owner().Find("Text")->SetActive(false);
