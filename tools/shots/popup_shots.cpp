@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/tollvane_app.h"
+#include "platform/ui/rect_transform.h"
 #include "played/played_game.h"
 #include "shots/shot_book.h"
 #include "ui/framework/ui_manager.h"
@@ -46,8 +47,17 @@ GainPopupArgs LongPopup(const PopupShot& shot) {
           .primaryAction = [] {}};
 }
 
-void ShowPopup(PlayedGame& game, GainPopupArgs args, int waiting) {
+/// The first dawn greets a new player with the tutorial; the player has already read it in these pictures.
+void PassTheTutorial(PlayedGame& game) {
   game.Step(0.5);
+  const RectTransform* canvas = game.App().UI().CanvasRoot();
+  GameObject* tutorial = canvas ? canvas->Owner().FindDescendant("OpeningTutorialOverlay") : nullptr;
+  GameObject* skip = tutorial && tutorial->ActiveInHierarchy() ? tutorial->Find("Panel/SkipButton") : nullptr;
+  if (skip) game.Tap(*skip);
+}
+
+void ShowPopup(PlayedGame& game, GainPopupArgs args, int waiting) {
+  PassTheTutorial(game);
   auto& popup = game.App().UI().Open<GainPopupWindow>(std::move(args));
   popup.SetPendingModalCount(waiting);
   game.Step(6.0);  // past the typing of the longest body and the guides' lines
@@ -66,7 +76,7 @@ void AddPopupShots(std::vector<Shot>& shots) {
   }
   // A danger popup in its first moment: the close button held, the body still being typed.
   shots.push_back({"popup_danger_locked", [](PlayedGame& game) {
-                     game.Step(0.5);
+                     PassTheTutorial(game);
                      game.App().UI().Open<GainPopupWindow>(LongPopup(kPopupShots[3]));
                      game.Step(0.3);
                    }});
@@ -75,6 +85,7 @@ void AddPopupShots(std::vector<Shot>& shots) {
                                                     "opening_beat5"};
   for (int beat = 0; beat < 5; ++beat) {
     shots.push_back({kBeatNames[beat], [beat](PlayedGame& game) {
+                       PassTheTutorial(game);
                        OpeningCinematicWindow::Play(game.App(), nullptr, true);
                        double at = 0.05;
                        for (int i = 0; i < beat; ++i)

@@ -20,12 +20,12 @@
 #include "ui/panels/kit/screen_motion.h"
 #include "ui/panels/kit/screen_parts.h"
 #include "ui/panels/kit/widgets.h"
+#include "ui/panels/opening/opening_visuals.h"
 
 namespace Tollvane {
 
 namespace {
 
-constexpr Color kArtStart{1, 1, 1, 0.72f};
 constexpr Color kArtBeatStart{1, 1, 1, 0.38f};
 constexpr float kArtBeatAlpha = 0.82f;
 constexpr float kArtFadeSeconds = 1.1f;
@@ -37,10 +37,6 @@ constexpr float kSealFrom = 0.92f;
 constexpr float kSealTo = 1.04f;
 constexpr float kSealSeconds = 1.25f;
 constexpr std::string_view kSkipLabel = "跳过";
-constexpr std::string_view kBandSprite = "Tollvane/Art/UI/ui_panel_band";
-constexpr std::string_view kSealSprite = "Tollvane/Art/UI/ui_paper_card";
-constexpr std::string_view kButtonSprite = "Tollvane/Art/UI/ui_button_carved";
-constexpr Color kInkOutline{0.1f, 0.04f, 0.01f, 0.8f};
 constexpr std::string_view kSkipHint = "点击跳过";
 
 const OpeningCinematicArgs* ArgsOf(const std::any& args) {
@@ -63,16 +59,6 @@ std::filesystem::path FindOpeningVideo(const TollvaneApp& app) {
   if (auto clip = resources.Find(OpeningCinematicWindow::VideoResourcesPath, ResourceKind::Video)) return *clip;
   // Written with forward slashes on every platform, as the player expects.
   return std::filesystem::path((sources.ShippedFolder() / OpeningCinematicWindow::StreamingVideoPath).generic_string());
-}
-
-SpriteRef LoadIfAny(SpriteSource* sprites, std::string_view path) {
-  return sprites ? sprites->LoadSprite(path) : nullptr;
-}
-
-Text& AddCinematicText(GameObject& root, std::string name, Anchors anchors, const TextLook& look) {
-  Text& text = AddText(root, std::move(name), anchors, look);
-  text.raycastTarget = false;
-  return text;
 }
 
 }  // namespace
@@ -109,71 +95,12 @@ void OpeningCinematicWindow::OnReopen(const std::any& args) {
 }
 
 void OpeningCinematicWindow::EnsureVisuals() {
-  if (artImage_) return;
-  GameObject& root = Owner();
-  RectOf(root).Stretch();
-  Image& backdrop = root.GetOrAddComponent<Image>();
-  backdrop.color = {0, 0, 0, 1};
-  backdrop.raycastTarget = true;  // the windows beneath take no taps while the opening plays
-
-  RawImage& video = AddNode(root, "VideoImage", {}).AddComponent<RawImage>();
-  video.raycastTarget = false;
-  video.Owner().SetActive(false);
-  videoImage_ = video;
-  artImage_ = AddImage(root, "ArtImage", {}, {.color = kArtStart});
-  shadeImage_ = AddImage(root, "Shade", {}, {.color = {0.02f, 0.01f, 0, 0.48f}});
-  // The band and the seal are torn paper and a stamped card, tinted: flat boxes would look unfinished.
-  SpriteSource* sprites = SpritesOf(App());
-  lowerBandImage_ = AddImage(root, "LowerBand", {0.05f, 0.06f, 0.95f, 0.29f},
-                             {.color = {0, 0, 0, 0.76f}, .sprite = LoadIfAny(sprites, kBandSprite), .sliced = true});
-  sealImage_ =
-      AddImage(root, "TitleSeal", {0.45f, 0.52f, 0.55f, 0.65f},
-               {.color = {0.80f, 0.05f, 0.02f, 0.70f}, .sprite = LoadIfAny(sprites, kSealSprite), .sliced = true});
-  titleText_ = AddCinematicText(root, "TitleText", {0.35f, 0.66f, 0.65f, 0.75f},
-                                {.size = 48,
-                                 .bold = true,
-                                 .align = TextAlignX::Center,
-                                 .color = {1, 0.86f, 0.58f, 1},
-                                 .outlineColor = kInkOutline,
-                                 .outlineWidth = 1.5f});
-  subtitleText_ = AddCinematicText(root, "SubtitleText", {0.40f, 0.56f, 0.60f, 0.63f},
-                                   {.size = 20,
-                                    .bold = true,
-                                    .align = TextAlignX::Center,
-                                    .color = {0.95f, 0.68f, 0.36f, 1},
-                                    .outlineColor = kInkOutline,
-                                    .outlineWidth = 1.2f});
-  Text& body = AddCinematicText(root, "BodyText", {0.11f, 0.12f, 0.82f, 0.24f},
-                                {.size = 25, .color = {0.98f, 0.90f, 0.76f, 1}, .autoSizeMin = 18});
-  TextStyle& style = body.EditStyle();
-  style.overflow = TextOverflow::Ellipsis;
-  style.marginLeft = 18;
-  style.marginTop = 10;
-  style.marginRight = 18;
-  style.marginBottom = 10;
-  bodyText_ = body;
-  hintText_ =
-      AddCinematicText(root, "HintText", {0.70f, 0.025f, 0.875f, 0.065f},
-                       {.size = 14, .bold = true, .align = TextAlignX::Right, .color = {0.86f, 0.72f, 0.52f, 0.82f}});
-
-  Image& face = AddImage(root, "SkipButton", {0.89f, 0.022f, 0.965f, 0.078f},
-                         {.color = {0.28f, 0.12f, 0.05f, 0.86f},
-                          .sprite = LoadIfAny(sprites, kButtonSprite),
-                          .sliced = true,
-                          .raycastTarget = true});
-  Button& skip = face.Owner().AddComponent<Button>();
-  skip.targetGraphic = &face;
-  Text& label = AddCinematicText(face.Owner(), "Label", {},
-                                 {.size = 15,
-                                  .bold = true,
-                                  .align = TextAlignX::Center,
-                                  .alignY = TextAlignY::Middle,
-                                  .color = {1, 1, 1, 1},
-                                  .autoSizeMin = 12});
-  label.EditStyle().overflow = TextOverflow::Ellipsis;
-  skip.RemoveAllListeners();
-  skip.AddListener([this] { CompleteCinematic(); });
-  skipButton_ = skip;
+  if (parts_.artImage) return;
+  parts_ = BuildOpeningVisuals(Owner(), SpritesOf(App()));
+  if (Button* skip = parts_.skipButton.Get()) {
+    skip->RemoveAllListeners();
+    skip->AddListener([this] { CompleteCinematic(); });
+  }
 }
 
 void OpeningCinematicWindow::StartCinematic(const OpeningCinematicArgs* args) {
@@ -184,7 +111,7 @@ void OpeningCinematicWindow::StartCinematic(const OpeningCinematicArgs* args) {
   cinematicSequence_.Kill();
   bodyTween_.Kill();
   Owner().SetActive(true);
-  if (Button* skip = skipButton_.Get()) SetLabel(*skip, std::string(kSkipLabel));
+  if (Button* skip = parts_.skipButton.Get()) SetLabel(*skip, std::string(kSkipLabel));
   if (RunsAsGame(GetScene())) {
     if (!TryPlayVideo()) PlayFallbackCinematic();
   } else {
@@ -209,16 +136,16 @@ bool OpeningCinematicWindow::TryPlayVideo() {
       videoBgmHeld_ = true;
     }
   }
-  if (RawImage* video = videoImage_.Get()) {
+  if (RawImage* video = parts_.videoImage.Get()) {
     video->color = {1, 1, 1, 1};
     video->Owner().SetActive(true);
   }
-  if (Image* art = artImage_.Get()) art->Owner().SetActive(false);
+  if (Image* art = parts_.artImage.Get()) art->Owner().SetActive(false);
   SetFallbackChromeVisible(false);
-  if (Text* text = titleText_.Get()) text->SetText("棠溪垒");
-  if (Text* text = subtitleText_.Get()) text->SetText("开篇");
-  if (Text* text = bodyText_.Get()) text->SetText("山下烟尘未散，山上只剩一扇门。");
-  if (Text* text = hintText_.Get()) text->SetText(std::string(kSkipHint));
+  if (Text* text = parts_.titleText.Get()) text->SetText("棠溪垒");
+  if (Text* text = parts_.subtitleText.Get()) text->SetText("开篇");
+  if (Text* text = parts_.bodyText.Get()) text->SetText("山下烟尘未散，山上只剩一扇门。");
+  if (Text* text = parts_.hintText.Get()) text->SetText(std::string(kSkipHint));
 
   video_->SetHandlers({.prepared =
                            [this] {
@@ -263,8 +190,8 @@ void OpeningCinematicWindow::PlayFallbackCinematic() {
       reportModeEntered_ = true;
     }
   }
-  if (RawImage* video = videoImage_.Get()) video->Owner().SetActive(false);
-  if (Image* art = artImage_.Get()) art->Owner().SetActive(true);
+  if (RawImage* video = parts_.videoImage.Get()) video->Owner().SetActive(false);
+  if (Image* art = parts_.artImage.Get()) art->Owner().SetActive(true);
   SetFallbackChromeVisible(true);
 
   cinematicSequence_.Kill();
@@ -277,7 +204,7 @@ void OpeningCinematicWindow::PlayFallbackCinematic() {
 }
 
 void OpeningCinematicWindow::ApplyBeat(const CinematicBeat& beat) {
-  Image* art = artImage_.Get();
+  Image* art = parts_.artImage.Get();
   if (art) {
     SpriteSource* sprites = SpritesOf(App());
     if (SpriteRef sprite = sprites && !beat.SpritePath.empty() ? sprites->LoadSprite(beat.SpritePath) : nullptr) {
@@ -294,9 +221,9 @@ void OpeningCinematicWindow::ApplyBeat(const CinematicBeat& beat) {
     rect.scale = {beat.StartScale, beat.StartScale};
     TweenScale(rect, beat.EndScale, beat.Duration).SetEase(Ease::Linear);
   }
-  if (Image* shade = shadeImage_.Get()) shade->color = beat.ShadeColor;
-  if (Text* text = titleText_.Get()) text->SetText(std::string(beat.Title));
-  if (Text* text = subtitleText_.Get()) text->SetText(std::string(beat.Subtitle));
+  if (Image* shade = parts_.shadeImage.Get()) shade->color = beat.ShadeColor;
+  if (Text* text = parts_.titleText.Get()) text->SetText(std::string(beat.Title));
+  if (Text* text = parts_.subtitleText.Get()) text->SetText(std::string(beat.Subtitle));
 
   if (auto* speech = ManagerOf<SpeechManager>(App(), "SpeechManager")) {
     speech->SpeakNarration(beat.Body, beat.Role, beat.Emotion);
@@ -305,13 +232,13 @@ void OpeningCinematicWindow::ApplyBeat(const CinematicBeat& beat) {
     audio->PlaySpeechCueSeries(GetSpeakerType(beat.Role), ToFeedbackTone(beat.Emotion), CinematicCuePulses(beat.Body),
                                kCueInterval);
   }
-  if (Text* body = bodyText_.Get()) {
+  if (Text* body = parts_.bodyText.Get()) {
     bodyTween_.Kill();
     bodyTween_ =
         TypeText(*body, std::string(beat.Body), kBodySecondsPerCharacter, kBodyMinSeconds, kBodyMaxSeconds).tween;
   }
-  if (Text* hint = hintText_.Get()) hint->SetText(std::string(kSkipHint));
-  if (Image* seal = sealImage_.Get()) {
+  if (Text* hint = parts_.hintText.Get()) hint->SetText(std::string(kSkipHint));
+  if (Image* seal = parts_.sealImage.Get()) {
     RectTransform& rect = RectOf(seal->Owner());
     KillTweens(rect);
     rect.scale = {kSealFrom, kSealFrom};
@@ -321,7 +248,8 @@ void OpeningCinematicWindow::ApplyBeat(const CinematicBeat& beat) {
 
 void OpeningCinematicWindow::SetFallbackChromeVisible(bool visible) {
   for (const Component* part : std::initializer_list<const Component*>{
-           lowerBandImage_.Get(), sealImage_.Get(), titleText_.Get(), subtitleText_.Get(), bodyText_.Get()}) {
+           parts_.lowerBandImage.Get(), parts_.sealImage.Get(), parts_.titleText.Get(), parts_.subtitleText.Get(),
+           parts_.bodyText.Get()}) {
     if (part) part->Owner().SetActive(visible);
   }
 }

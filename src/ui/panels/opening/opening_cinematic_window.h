@@ -10,13 +10,10 @@
 #include "ui/framework/ui_base.h"
 #include "ui/panels/opening/opening_beats.h"
 #include "ui/panels/opening/opening_video.h"
+#include "ui/panels/opening/opening_visuals.h"
 
 namespace Tollvane {
 
-class Button;
-class Image;
-class RawImage;
-class Text;
 struct GameState;
 
 /// How the opening is played: what runs once it has closed, and whether it is only a replay, which neither marks
@@ -69,10 +66,7 @@ class OpeningCinematicWindow final : public ComponentOf<OpeningCinematicWindow, 
   void MarkCinematicCompleted();
   void ExitVideoAudioHold(bool resume);
 
-  Weak<RawImage> videoImage_;
-  Weak<Image> artImage_, shadeImage_, lowerBandImage_, sealImage_;
-  Weak<Text> titleText_, subtitleText_, bodyText_, hintText_;
-  Weak<Button> skipButton_;
+  OpeningVisuals parts_;
   std::unique_ptr<OpeningVideo> video_;
   Tween cinematicSequence_;
   Tween bodyTween_;
