@@ -131,6 +131,28 @@ TEST_F(PuzzleTest, TheClockRunsOutEvenWhenGameTimeStandsStill) {
   EXPECT_EQ(titles, std::vector<std::string>{"红键碎图失败"});
 }
 
+TEST_F(PuzzleTest, AWrongTileWithLessThanThreeSecondsLeftFailsAtOnce) {
+  RedKeyPuzzleWindow& window = Open();
+  game.Step(window.Remaining() - 2);
+  ASSERT_TRUE(game.App().UI().IsOpen<RedKeyPuzzleWindow>());
+  ASSERT_TRUE(game.Tap(Tile(SlotOf(9))));
+  game.Step(1.0 / 60);
+  EXPECT_FALSE(game.App().UI().IsOpen<RedKeyPuzzleWindow>());
+  EXPECT_EQ(titles, std::vector<std::string>{"红键碎图失败"});
+}
+
+TEST_F(PuzzleTest, OpeningAgainWhileOpenStartsAFreshAttempt) {
+  RedKeyPuzzleWindow& window = Open();
+  ASSERT_TRUE(game.Tap(Tile(SlotOf(1))));
+  game.Step(4.0);
+  game.App().UI().Open<RedKeyPuzzleWindow>();
+  EXPECT_EQ(window.NextNumber(), 1);
+  EXPECT_NEAR(window.Remaining(), window.TimeLimit(), 0.01);
+  EXPECT_TRUE(PartAt<Button>(game, Tile(SlotOf(1))).Interactable());
+  EXPECT_EQ(Body(), std::string(kRulesBody));
+  EXPECT_TRUE(titles.empty());
+}
+
 TEST_F(PuzzleTest, TheGiveUpButtonSitsClearOfTheLowestTiles) {
   Open();
   const RectTransform& button = PartAt<RectTransform>(game, std::string(kWindow) + "/Panel/GiveUpButton");
