@@ -181,10 +181,12 @@ PageParts BindPageParts(GameObject& page, SpriteSource* sprites) {
   parts.statusPanelImage = parts.statusPanel.GetComponent<Image>();
   if (parts.sceneWash) parts.sceneWash->raycastTarget = false;
 
-  // The header's layout, then the text boxes; the header texts take their one-line style once more after.
-  SetAnchors(RectOf(title.Owner()), {0.076f, 0.924f, 0.345f, 0.974f});
-  AnchorPart(page, "HeaderHintPlaque", {0.365f, 0.916f, 0.83f, 0.978f});
-  SetAnchors(RectOf(hint.Owner()), {0.382f, 0.926f, 0.812f, 0.968f});
+  // The header's layout, then the text boxes; the header texts take their one-line style once more after. The
+  // title keeps left of the overlay's time bar (x 0.33 to 0.625) and the hint right of it, so that the bar of the
+  // day's slots never lies on either.
+  SetAnchors(RectOf(title.Owner()), {0.05f, 0.924f, 0.32f, 0.974f});
+  AnchorPart(page, "HeaderHintPlaque", {0.635f, 0.916f, 0.975f, 0.978f});
+  SetAnchors(RectOf(hint.Owner()), {0.65f, 0.926f, 0.96f, 0.968f});
   AnchorPart(page, "OverviewPlaque", {0.855f, 0.22f, 0.975f, 0.835f});
   SetAnchors(RectOf(parts.overview.Owner()), {0.88f, 0.255f, 0.96f, 0.805f});
   ConfigureTextBox(title, {24, 18, 24, TextOverflow::Ellipsis});
