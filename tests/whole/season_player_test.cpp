@@ -41,6 +41,17 @@ TEST(SeasonPlayer, SeasonsOfOneSeedAndPolicyArePlayedAlike) {
   EXPECT_EQ(first.eventsFired, second.eventsFired);
 }
 
+TEST(SeasonPlayer, KeepsEachNightsReportOnceInTheOrderOfTheNightsWhenAskedTo) {
+  EXPECT_TRUE(PlaySeason(ShippedSeason(), Policy::Careful, 4).nightReports.empty());
+  const SeasonResult season = PlaySeason(ShippedSeason(), Policy::Careful, 4, true);
+  ASSERT_EQ(int(season.nightReports.size()), season.day);
+  for (int night = 1; night <= season.day; ++night)
+    EXPECT_TRUE(season.nightReports[std::size_t(night - 1)].starts_with("第 " + std::to_string(night) + " 天 报告"))
+        << night;
+  // This season ends at the raid, whose lines close the last night's report.
+  EXPECT_NE(season.nightReports.back().find("[结局]"), std::string::npos);
+}
+
 TEST(SeasonPlayer, KnowsTheFourPoliciesByTheirCommandLineNames) {
   EXPECT_EQ(ParsePolicy("careful"), Policy::Careful);
   EXPECT_EQ(ParsePolicy("red-key"), Policy::RedKey);
