@@ -9,6 +9,7 @@
 #include "shots/shot_book.h"
 #include "systems/flag_list.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/intel/intel_window.h"
 #include "ui/panels/work_scene/work_scene_window.h"
 
@@ -41,7 +42,17 @@ void BeginTheDay(PlayedGame& game) {
   game.Step(0.2);
 }
 
+/// The popups that the day's operations raised are read and put away, so that the window shown is not hidden
+/// under them; each close may bring the next one up.
+void DismissPopups(PlayedGame& game) {
+  for (int i = 0; i < 20 && game.App().UI().IsOpen<GainPopupWindow>(); ++i) {
+    game.App().UI().Close<GainPopupWindow>();
+    game.Step(0.1);
+  }
+}
+
 void ShowSite(PlayedGame& game, std::string_view siteId) {
+  DismissPopups(game);
   game.App().UI().Open<WorkSceneWindow>(WorkSceneArgs(std::string(siteId), true));
   game.Step(1.2);
 }
@@ -132,6 +143,7 @@ void AddSceneShots(std::vector<Shot>& shots) {
   shots.push_back({"intel_day24", [](PlayedGame& game) {
                      game.Step(1.0);
                      PlayUntilDay(game, 24);
+                     DismissPopups(game);
                      game.App().UI().Open<IntelWindow>();
                      game.Step(1.0);
                    }});

@@ -221,6 +221,16 @@ TEST_F(PlayedSceneTest, WhilePeopleWaitAtTheGateEveryOpeningPointsThereAndCloses
   EXPECT_FALSE(game.App().UI().IsOpen<DialogueWindow>());
 }
 
+TEST_F(PlayedSceneTest, ADialogueOpenedWithoutAPersonOffersNothingToDo) {
+  BeginTheDay();
+  game.App().UI().Open<DialogueWindow>();
+  EXPECT_EQ(TextAt(At(kDialogue, "TitleText")), "现场对话");
+  EXPECT_FALSE(Interactable(At(kDialogue, "TalkButton")));
+  EXPECT_FALSE(Interactable(At(kDialogue, "InspectButton")));
+  EXPECT_EQ(LabelAt(At(kDialogue, "CloseButton")), "离开");
+  EXPECT_TRUE(TextAt(At(kDialogue, "BodyText")).starts_with("岗位：未分工\n"));
+}
+
 TEST_F(PlayedSceneTest, ANightReportThatOpensByItselfClosesTheDialogue) {
   BeginTheDay();
   OpenSite("field", true);
