@@ -10,6 +10,7 @@
 #include "shots/shot_book.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/panels/character/character_window.h"
+#include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/crafting/crafting_window.h"
 #include "ui/panels/job_assignment/job_assignment_window.h"
 #include "ui/panels/judgement/judgement_window.h"
@@ -17,14 +18,31 @@
 namespace Tollvane {
 namespace {
 
+/// The opening and the first day's guide passed over, as a player who has seen them taps them away.
+void SkipTheOpening(PlayedGame& game) {
+  game.Step(0.5);
+  if (game.Tap("System/OpeningCinematicWindow/SkipButton")) game.Step(0.5);
+  if (game.Tap("Panel/MainPagePanel/OpeningTutorialOverlay/Panel/SkipButton")) game.Step(0.3);
+}
+
+/// Every popup read and closed, as a player does before turning to a window beneath.
+void ReadPopups(PlayedGame& game) {
+  for (int guard = 0; guard < 20 && game.App().UI().IsOpen<GainPopupWindow>(); ++guard)
+    game.App().UI().Close<GainPopupWindow>();
+  game.Step(0.1);
+}
+
 /// Past the gate: everybody at the door taken in, so the day's work can be given out.
 void StartTheDay(PlayedGame& game) {
+  SkipTheOpening(game);
   game.App().Game().AcceptAllArrivals();
-  game.Step(0.1);
+  ReadPopups(game);
+  game.Step(4.0);  // the overlay's curtain and memory mark of the new day fade away
 }
 
 /// A judgement on the table, as a night leaves one.
 void PutJudgement(PlayedGame& game, std::string id) {
+  SkipTheOpening(game);
   GameState& state = game.App().Game().Game().MutableState();
   state.phase = GamePhase::Judgement;
   state.pendingJudgementIds = {std::move(id)};
@@ -33,6 +51,7 @@ void PutJudgement(PlayedGame& game, std::string id) {
 /// Late in the season: day 24, a full roster of the design's people at their jobs (the first one revealed, with
 /// a face of his own), and ten ordinary people the stockade has come to know.
 void FillTheSeason(PlayedGame& game) {
+  SkipTheOpening(game);
   TollvaneGame& rules = game.App().Game().Game();
   GameState& state = rules.MutableState();
   state.day = 24;
@@ -65,6 +84,8 @@ void FillTheSeason(PlayedGame& game) {
                                       .lastNote = i % 3 == 0 ? "夜里替人守过一班门" : ""});
   }
   game.App().Game().PublishStateChanged(false);
+  ReadPopups(game);
+  game.Step(4.0);
 }
 
 }  // namespace
@@ -82,7 +103,8 @@ void AddTaskShots(std::vector<Shot>& shots) {
                      JudgementWindow& window = game.App().UI().Open<JudgementWindow>();
                      game.Step(0.6);
                      window.OnChoiceClicked(3);
-                     game.Step(0.6);
+                     ReadPopups(game);  // the danger notice, read
+                     game.Step(2.0);
                    }});
   // The roster on the first day: a guide whose name is known, with a face of her own.
   shots.push_back({"characters", [](PlayedGame& game) {
@@ -116,6 +138,7 @@ void AddTaskShots(std::vector<Shot>& shots) {
                      CraftingWindow& window = game.App().UI().Open<CraftingWindow>();
                      game.Step(0.6);
                      window.OnRecipeClicked(3);
+                     ReadPopups(game);
                      game.Step(0.6);
                    }});
   // The workshop on the first day, before any order.
