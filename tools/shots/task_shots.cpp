@@ -10,8 +10,8 @@
 #include "shots/shot_book.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/panels/character/character_window.h"
-#include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/crafting/crafting_window.h"
+#include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/job_assignment/job_assignment_window.h"
 #include "ui/panels/judgement/judgement_window.h"
 
