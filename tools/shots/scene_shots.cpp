@@ -45,16 +45,16 @@ void BeginTheDay(PlayedGame& game) {
 /// The popups that the day's operations raised are read and put away, so that the window shown is not hidden
 /// under them; each close may bring the next one up.
 void DismissPopups(PlayedGame& game) {
-  for (int i = 0; i < 20 && game.App().UI().IsOpen<GainPopupWindow>(); ++i) {
+  for (int i = 0; i < 400 && game.App().UI().IsOpen<GainPopupWindow>(); ++i) {
     game.App().UI().Close<GainPopupWindow>();
-    game.Step(0.1);
+    game.Step(1.0 / 60);
   }
 }
 
 void ShowSite(PlayedGame& game, std::string_view siteId) {
   DismissPopups(game);
   game.App().UI().Open<WorkSceneWindow>(WorkSceneArgs(std::string(siteId), true));
-  game.Step(1.2);
+  game.Step(4.0);  // past the opening, and past the passing notices of the morning
 }
 
 /// Eight people on the site: the whole stockade's named people sent there, the first of them carrying the red
@@ -112,6 +112,7 @@ void PlayUntilDay(PlayedGame& game, int day) {
       manager.SpendIdleTime();
     }
     game.Step(0.05);
+    DismissPopups(game);
   }
 }
 
@@ -137,6 +138,7 @@ void AddSceneShots(std::vector<Shot>& shots) {
                      GameState& state = game.App().Game().Game().MutableState();
                      for (const RuntimeCharacter& character : state.activeCharacters)
                        AddFlagOnce(state.flags, "forbidden.recruit.payoff.pending." + character.id);
+                     DismissPopups(game);
                      game.App().UI().Open<WorkSceneWindow>(WorkSceneArgs("wall", false));
                      game.Step(3.0);
                    }});
@@ -145,7 +147,7 @@ void AddSceneShots(std::vector<Shot>& shots) {
                      PlayUntilDay(game, 24);
                      DismissPopups(game);
                      game.App().UI().Open<IntelWindow>();
-                     game.Step(1.0);
+                     game.Step(6.0);  // past the morning's curtain and notices
                    }});
 }
 
