@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/save_manager.h"
 #include "app/tollvane_app.h"
@@ -183,21 +186,43 @@ TEST_F(OpeningTest, AReplaySetsNoFlagAndSavesNothing) {
   EXPECT_FALSE(game.App().Save().HasSave());
 }
 
-TEST_F(OpeningTest, ASaveThatFailsStillMarksTheRunAndCompletesOnce) {
-  ScriptedVideo& video = StartWithScriptedVideo();
+TEST_F(OpeningTest, WhenSavingFailsEveryWayOfEndingStillMarksTheRunAndCompletesOnce) {
   // The player's folder becomes a plain file: nothing can be written under it any more.
   std::filesystem::remove_all(player.Path());
   std::ofstream(player.Path()) << "not a folder";
   LogCapture log;
-  ASSERT_TRUE(game.Tap("System/OpeningCinematicWindow/SkipButton"));
-  ASSERT_TRUE(game.App().Save().LastSaveFailed());
-  EXPECT_FALSE(IsOpen());
-  EXPECT_EQ(completions, 1);
-  EXPECT_EQ(SeenFlags(), 1);
-  video.next = ScriptedVideo::Next::Finished;
-  game.Step(0.1);
-  game.PressBack();
-  EXPECT_EQ(completions, 1);
+  struct Ending {
+    std::string_view how;
+    std::function<void(ScriptedVideo&)> play;
+  };
+  const std::vector<Ending> endings{{"the video's end",
+                                     [this](ScriptedVideo& video) {
+                                       video.next = ScriptedVideo::Next::Prepared;
+                                       game.Step(0.1);
+                                       video.next = ScriptedVideo::Next::Finished;
+                                       game.Step(0.1);
+                                     }},
+                                    {"the pages after an error",
+                                     [this](ScriptedVideo& video) {
+                                       video.next = ScriptedVideo::Next::Failed;
+                                       game.Step(22);
+                                     }},
+                                    {"the back key after a timeout", [this](ScriptedVideo&) {
+                                       game.Step(4.5);
+                                       game.PressBack();
+                                     }}};
+  for (std::size_t i = 0; i < endings.size(); ++i) {
+    SCOPED_TRACE(endings[i].how);
+    ScriptedVideo& video = StartWithScriptedVideo();
+    endings[i].play(video);
+    EXPECT_TRUE(game.App().Save().LastSaveFailed());
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(completions, static_cast<int>(i) + 1);
+    EXPECT_EQ(SeenFlags(), 1);
+    EXPECT_FALSE(game.Tap("System/OpeningCinematicWindow/SkipButton")) << "a closed opening offers no skip";
+    game.PressBack();
+    EXPECT_EQ(completions, static_cast<int>(i) + 1);
+  }
 }
 
 struct AutoPlayCase {
