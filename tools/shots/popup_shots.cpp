@@ -74,6 +74,11 @@ void AddPopupShots(std::vector<Shot>& shots) {
          }});
     shots.push_back({shot.longName, [&shot](PlayedGame& game) { ShowPopup(game, LongPopup(shot), 2); }});
   }
+  // A long body alone: the widest layout, scrolling inside its clipped box.
+  shots.push_back(
+      {"popup_long_plain", [](PlayedGame& game) {
+         ShowPopup(game, {.title = "夜里的账", .body = std::string(kLongBody) + "\n" + std::string(kLongBody)}, 0);
+       }});
   // A danger popup in its first moment: the close button held, the body still being typed.
   shots.push_back({"popup_danger_locked", [](PlayedGame& game) {
                      PassTheTutorial(game);
