@@ -86,7 +86,7 @@ TEST(SceneActors, EachPersonCarriesWhatTheDialogueNeeds) {
                                    .ordinaryType = "girl"}));
 
   game.Change([](GameState& s) { s.ordinaryNotables[0].specialty = "hunt"; });
-  const SceneActor& patroller = BuildSceneActors(*game, &Site(game, "hunting"))[2];
+  const SceneActor patroller = BuildSceneActors(*game, &Site(game, "hunting"))[2];
   EXPECT_EQ(patroller.jobId, "forage");        // the last job the person was seen at
   EXPECT_EQ(patroller.ordinaryType, "youth");  // from the trade, when no type was kept
 }
