@@ -142,6 +142,14 @@ void AddSceneShots(std::vector<Shot>& shots) {
                      game.App().UI().Open<WorkSceneWindow>(WorkSceneArgs("wall", false));
                      game.Step(3.0);
                    }});
+  // A remembered farming woman at the fields, not yet listened to: her portrait and the pulsing listen button.
+  shots.push_back({"dialogue_ordinary", [](PlayedGame& game) {
+                     BeginTheDay(game);
+                     CrowdSite(game, kSites[1]);
+                     ShowSite(game, "field");
+                     game.Tap("Window/WorkSceneWindow/ActorButton6");
+                     game.Step(3.0);
+                   }});
   shots.push_back({"intel_day24", [](PlayedGame& game) {
                      game.Step(1.0);
                      PlayUntilDay(game, 24);
