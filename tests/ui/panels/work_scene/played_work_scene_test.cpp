@@ -16,6 +16,7 @@
 #include "ui/panels/dialogue/dialogue_window.h"
 #include "ui/panels/intel/intel_texts.h"
 #include "ui/panels/intel/intel_window.h"
+#include "ui/panels/job_assignment/job_assignment_window.h"
 #include "ui/panels/kit/screen_parts.h"
 #include "ui/panels/work_scene/work_scene_texts.h"
 #include "ui/panels/work_scene/work_scene_window.h"
@@ -96,6 +97,11 @@ TEST_F(PlayedSceneTest, ASiteVisitThenATalkEachSpendAnActionAndTheSiteIsThenSeen
   EXPECT_EQ(LabelAt(At(kScene, "SceneButton1")), "> 田地 !");  // somebody here would call, but not this time
   EXPECT_EQ(LabelAt(At(kScene, "MonitorButton")), "亲自做事");
   EXPECT_FALSE(game.Find(At(kScene, "AssignButton"))->ActiveSelf());
+  EXPECT_EQ(LabelAt(At(kScene, "AssignButton")), "打开分工");
+  // Hidden from the player, yet wired to the job register.
+  game.Find(At(kScene, "AssignButton"))->GetComponent<Button>()->Click();
+  EXPECT_TRUE(game.App().UI().IsOpen<JobAssignmentWindow>());
+  game.App().UI().Close<JobAssignmentWindow>();
 
   const int slot = State().timeSlot;
   ASSERT_TRUE(game.Tap(At(kScene, "MonitorButton")));
