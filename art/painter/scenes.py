@@ -34,77 +34,108 @@ def depth(s, horizon, peaks=(), light=(1450, 330), ink=1.0, sun=None):
         s.mist(max(f for *_, f in peaks) - 40, 50, 0.75)
 
 
-def quiet_foot(s, y, ink=0.45):
-    """The lowest third, where the opening writes: trodden earth going pale into the valley mist, with no edge
-    or dark thing for the words to fight."""
-    terrain.valley_mist(s, y, 60, 0.8)
-    ground = smoothstep(y - 40, y + 120, s.Y + s.fog * 30)
-    s.add(ground * ink * (0.16 + 0.1 * s.blot + 0.06 * s.layers).clip(0), EARTH)
-    touches = s.mask()
-    for _ in range(70):
-        px, py = uniform(-40, s.W + 40), y + brush.rng.exponential(90)
-        L = uniform(20, 70)
-        touches.stroke([(px, py), (px + L * 0.5, py + uniform(-2, 2)), (px + L, py + uniform(-4, 4))], uniform(1, 2.6),
-                       uniform(0.2, 0.45), peak=0.25, jitter=0.5)
-    s.add(touches.alpha * ink * 0.7 * smoothstep(-1.5, 0.6, s.dry))
-    sc.grass(s, 0, 1920, y - 10, y + 80, 70, 0.35)
-    terrain.valley_mist(s, y + 200, 120, 0.7)
+def quiet_foot(s, y, ink=0.45, corners=(1, 1)):
+    """The lowest third, where the opening writes: soft near ground in pale ink, calm but not empty.
+
+    A darker wash of trodden earth, level dry strokes, tufts and stones all kept low in contrast, a soft
+    bank rising in each corner named by `corners` (left, right), and the mist lying only in bands across it.
+    """
+    terrain.valley_mist(s, y - 20, 40, 0.5)
+    ground = smoothstep(y - 60, y + 90, s.Y + s.fog * 30)
+    s.hide(ground * 0.3)
+    s.add(ground * ink * (0.6 + 0.07 * s.blot + 0.05 * s.streak).clip(0), EARTH)
+    # Long soft washes lying level, darker where they pooled, so the ground reads in layers.
+    s.add(ground * ink * 0.2 * smoothstep(-0.2, 1.6, s.layers + 0.5 * s.fog), EARTH * 0.5 + INK * 0.5)
+    touches, tufts, stones = s.mask(), s.mask(), s.mask()
+    for _ in range(120):
+        # Dry strokes drag in little runs, longer the nearer they lie.
+        px, py = uniform(-40, s.W + 40), y + 20 + brush.rng.exponential(110)
+        near = 1 + (py - y) / 260
+        for _ in range(int(brush.rng.integers(1, 4))):
+            L = uniform(24, 90) * near
+            touches.stroke([(px, py), (px + L * 0.5, py + uniform(-2, 2)), (px + L, py + uniform(-4, 4))],
+                           uniform(1.2, 3.2) * near, uniform(0.2, 0.45), peak=0.25, jitter=0.5)
+            px, py = px + uniform(-30, 30), py + uniform(4, 12) * near
+    for _ in range(90):
+        px, py = uniform(-40, s.W + 40), y + 30 + brush.rng.exponential(120)
+        near = 1 + (py - y) / 300
+        for _ in range(int(brush.rng.integers(3, 8))):
+            h = uniform(8, 24) * near
+            tufts.stroke([(px, py), (px + uniform(-8, 8) * near, py - h)], uniform(0.9, 1.8) * near, uniform(0.35, 0.8), peak=0.05)
+            px += uniform(-4, 4) * near
+    for _ in range(30):
+        px, py = uniform(0, s.W), y + 40 + brush.rng.exponential(130)
+        stone(stones, px, py, uniform(5, 15) * (1 + (py - y) / 300))
+    dry = smoothstep(-1.5, 0.6, s.dry)
+    s.add(ground * (touches.alpha * 0.5 * dry + tufts.alpha * 0.42) * ink * 1.6)
+    st = s.warp(stones.alpha, 0.5)
+    s.hide(st * 0.5)
+    s.add((st * 0.2 * (1 + s.dry * 0.3).clip(0) + np.clip(st - s.soften(st, 1.5), 0, 1) * 0.55) * ink * 1.6)
+    left, right = corners
+    if left:
+        sc.crag(s, [(-60, y + 120), (140, y + 130), (300, y + 190), (420, y + 290), (520, y + 420)], s.H + 40,
+                ink=1.0, dots=1.6, tint=0.1, texture=1.1)
+    if right:
+        sc.crag(s, [(s.W - 540, y + 420), (s.W - 420, y + 270), (s.W - 260, y + 170), (s.W - 120, y + 140), (s.W + 60, y + 150)],
+                s.H + 40, ink=1.0, dots=1.6, tint=0.1, texture=1.1)
+    # Mist in bands, not a blanket: one low across the middle, drifts thinning towards the edges.
+    s.mist(y + 150, 34, 0.45, from_x=300, to_x=s.W - 300)
+    s.mist(y + 250, 26, 0.3, slope=0.02)
+
+
+def stone(m, x, y, r):
+    """A field stone lying on the ground: flat below, knobbly above, never a clean oval."""
+    turn = np.linspace(0, np.pi, 7)
+    top = np.c_[x + r * np.cos(turn) * uniform(0.8, 1.2, 7), y - r * 0.6 * np.sin(turn) * uniform(0.6, 1.3, 7)]
+    m.polygon(np.r_[top, [[x - r * 0.9, y + r * 0.12], [x + r * 0.8, y + r * 0.16]]])
 
 
 def wall():
-    """Building the wall: the finished run comes at us along the ridge; at its open end, up the slope, the
-    pounders stand in the boards while carriers bring earth from the heap."""
+    """Building the wall: the finished run comes at us along the ridge; at its open end the pounders stand on
+    the earth in the boards, a ladder leans up to them, and carriers bring earth from the heap below."""
     s = Scroll(SCALE)
-    depth(s, 500, [(1280, 250, 150, 620), (1760, 200, 190, 640)], light=(1480, 320), sun=(1610, 170, 40))
-    terrain.slope(s, [(-60, 700), (400, 640), (900, 580), (1200, 556), (1500, 566), (1750, 600), (1980, 640)], 1000, 1.2,
-                  fall=360, green=0.15)
-    works.wall_run(s, -60, 780, 380, 1000, 582, 140, pieces=10)
-    works.ramming_boards(s, 1000, 582, 1330, 566, 64)
-    for x, facing in ((1040, 1), (1120, -1), (1200, 1), (1280, -1)):
-        people.figure(s, x, 520 - (x - 1000) * 0.05, 92, "ram", facing, cloth=0.45)
-    ramp = s.mask().stroke([(1480, 700), (1410, 620), (1340, 524)], 20, tip=0.9).alpha
-    s.hide(s.warp(ramp, 0.4))
-    s.add(s.warp(ramp, 0.4) * 0.6, OCHRE)
-    rungs = s.mask()
-    for t in np.linspace(0.1, 0.9, 7):
-        q = np.array([1480, 700]) + (np.array([1340, 524]) - [1480, 700]) * t
-        rungs.stroke([q + [-11, 5], q + [11, -5]], 2.6)
-    s.add(rungs.alpha * 1.3)
-    works.earth_heap(s, 1700, 720, 260, 80)
-    people.figure(s, 1430, 650, 96, "carry", -1, cloth=0.4)
-    people.figure(s, 1580, 716, 108, "carry", -1, cloth=0.35)
-    people.figure(s, 1720, 694, 110, "hoe", -1, cloth=0.4)
-    people.figure(s, 1800, 720, 112, "hoe", 1, cloth=0.35)
-    works.paling_stack(s, 1160, 700, 9, 130)
-    quiet_foot(s, 800)
+    depth(s, 470, [(1500, 240, 160, 600), (1820, 190, 190, 620)], light=(1480, 320), sun=(1620, 150, 40))
+    terrain.slope(s, [(-60, 660), (400, 620), (860, 600), (1250, 592), (1600, 604), (1980, 640)], 1000, 1.2,
+                  fall=420, green=0.15)
+    works.wall_run(s, -60, 750, 470, 820, 612, 230, pieces=7)
+    works.ramming_boards(s, 830, 614, 1440, 602, 128)
+    for x, facing in ((890, 1), (1010, -1), (1130, 1), (1250, -1), (1370, 1)):
+        people.figure(s, x, 490 - (x - 830) * 0.02, 150, "ram", facing, cloth=0.45)
+    works.ladder(s, (1560, 724), (1452, 468), 46)
+    works.earth_heap(s, 1780, 748, 300, 96)
+    people.figure(s, 1600, 726, 164, "carry", -1, cloth=0.4)
+    people.figure(s, 1700, 744, 170, "carry", -1, cloth=0.35)
+    people.figure(s, 1790, 726, 166, "hoe", -1, cloth=0.4)
+    people.figure(s, 1890, 748, 172, "hoe", -1, cloth=0.35)
+    works.paling_stack(s, 560, 724, 9, 170)
+    quiet_foot(s, 780, corners=(0, 1))
     return s.finish(vignette=0.24)
 
 
 def gate():
-    """The gate in the saddle between two crags: its towers manned, a file of newcomers climbing to it."""
+    """The gate in the saddle between two crags: its two towers fill the middle, manned, and a file of
+    newcomers climbs the path to the guard at the open leaf."""
     s = Scroll(SCALE)
-    depth(s, 500, [(260, 200, 210, 600), (1660, 180, 220, 600)], light=(420, 330), sun=(520, 190, 40))
-    terrain.slope(s, [(-60, 400), (200, 420), (600, 520), (960, 566), (1320, 520), (1720, 420), (1980, 400)], 960, 1.2,
-                  fall=360, green=0.12)
-    works.wall_run(s, 130, 424, 70, 880, 566, 150, pieces=8)
-    works.wall_run(s, 1040, 566, 150, 1790, 424, 70, pieces=8)
-    for x in (866, 1054):
-        works.tower(s, x, 570, 200, 78)
-    works.gate_leaves(s, 960, 568, 150, 150)
-    people.figure(s, 930, 574, 80, "spear", 1, cloth=0.3)
-    people.figure(s, 866, 356, 54, "point", -1, cloth=0.3)
-    people.figure(s, 1054, 356, 54, "spear", 1, cloth=0.3)
-    flag = s.mask().stroke([(1054, 300), (1032, 296), (1012, 304), (990, 298)], 14, peak=0.02).alpha
-    s.add(s.mask().stroke([(1054, 350), (1054, 292)], 2.4, tip=0.8).alpha * 1.6)
+    depth(s, 480, [(200, 200, 200, 600), (1720, 180, 210, 600)], light=(420, 330), sun=(500, 170, 40))
+    terrain.slope(s, [(-60, 420), (300, 460), (650, 560), (960, 640), (1270, 560), (1620, 460), (1980, 420)], 1000, 1.2,
+                  fall=480, green=0.12)
+    works.wall_run(s, 40, 448, 110, 770, 646, 270, pieces=7)
+    works.wall_run(s, 1150, 646, 270, 1880, 448, 110, pieces=7)
+    works.gate_leaves(s, 960, 652, 270, 236)
+    for x in (770, 1150):
+        works.tower(s, x, 660, 330, 124)
+    people.figure(s, 856, 664, 156, "spear", 1, cloth=0.3)
+    people.figure(s, 770, 332, 84, "point", -1, cloth=0.3)
+    people.figure(s, 1150, 332, 84, "spear", 1, cloth=0.3)
+    flag = s.mask().stroke([(1150, 250), (1118, 244), (1090, 254), (1058, 246)], 20, peak=0.02).alpha
+    s.add(s.mask().stroke([(1150, 330), (1150, 240)], 3, tip=0.8).alpha * 1.6)
     s.hide(flag)
     s.add(flag * 1.2, sc.RED)
-    terrain.path(s, [(960, 572), (1010, 620), (930, 670), (1040, 720), (960, 800), (820, 900), (700, 1090)], 150, 0.6,
-                 fade_below=800)
-    for x, y, h, pose, facing in ((1004, 630, 74, "walk", -1), (950, 672, 84, "walk", -1), (985, 700, 58, "walk", -1),
-                                  (1050, 730, 96, "carry", -1), (1130, 716, 92, "stand", -1)):
+    terrain.path(s, [(960, 660), (1010, 700), (940, 740), (1000, 790), (900, 900), (800, 1090)], 200, 0.6, fade_below=770)
+    for x, y, h, pose, facing in ((1012, 698, 124, "walk", -1), (950, 720, 134, "walk", -1), (996, 736, 92, "walk", -1),
+                                  (1070, 750, 146, "carry", -1), (1160, 738, 140, "stand", -1)):
         people.figure(s, x, y, h, pose, facing, cloth=0.35)
     quiet_foot(s, 790)
-    sc.corner_rocks(s, 1, 860, 360, 1.0)
     return s.finish(vignette=0.24)
 
 
@@ -112,25 +143,26 @@ def council():
     """The council: everyone sits on the ground before the hall's open front, round the one pot, and one
     stands to speak."""
     s = Scroll(SCALE)
-    depth(s, 460, [(200, 200, 200, 540), (1740, 190, 200, 540)], light=(960, 340), ink=0.9)
-    terrain.slope(s, [(-60, 560), (400, 526), (960, 516), (1500, 530), (1980, 570)], 1000, 1.0, fall=400, strokes=1.1)
-    works.wall_run(s, -60, 620, 200, 560, 540, 110, pieces=5)
-    works.wall_run(s, 1360, 540, 110, 1980, 630, 210, pieces=5)
-    sc.palisade(s, 560, 520, 1360, 520, 60, ink=0.7, spacing=11)
-    sc.hut(s, 240, 700, 300, 120, ink=0.95)
-    sc.hut(s, 1720, 700, 280, 110, ink=0.95, smoke=True)
-    sc.bare_tree(s, 1400, 690, 460, lean=-0.08, ink=1.3, leaves=0.6)
-    works.hall(s, 880, 640, 640, 170)
-    ground = s.mask().ellipse(960, 718, 460, 50).alpha
+    depth(s, 440, [(200, 190, 200, 520), (1740, 180, 200, 520)], light=(960, 340), ink=0.9)
+    terrain.slope(s, [(-60, 540), (400, 506), (960, 496), (1500, 510), (1980, 550)], 1000, 1.0, fall=480, strokes=1.1)
+    works.wall_run(s, -60, 600, 200, 470, 520, 110, pieces=5)
+    works.wall_run(s, 1450, 520, 110, 1980, 610, 210, pieces=5)
+    sc.palisade(s, 470, 500, 1450, 500, 60, ink=0.7, spacing=11)
+    sc.hut(s, 170, 690, 300, 130, ink=0.95)
+    sc.hut(s, 1770, 690, 280, 120, ink=0.95, smoke=True)
+    sc.bare_tree(s, 1490, 670, 480, lean=-0.08, ink=1.3, leaves=0.6)
+    works.hall(s, 960, 604, 860, 206)
+    ground = s.mask().ellipse(960, 690, 540, 62).alpha
     s.add(s.warp(ground, 3) * 0.28 * (1 + 0.4 * s.dry).clip(0), OCHRE)
-    sc.cooking_pot(s, 960, 716, 32)
-    seats = [(660, 712, 1), (740, 694, 1), (840, 686, 1), (1080, 686, -1), (1180, 694, -1), (1260, 712, -1),
-             (790, 736, 1), (1130, 736, -1)]
+    sc.cooking_pot(s, 960, 690, 46)
+    seats = [(600, 704, 1), (700, 672, 1), (820, 656, 1), (1100, 656, -1), (1220, 672, -1), (1320, 704, -1),
+             (760, 718, 1), (1170, 718, -1)]
     for x, y, facing in seats:
-        people.figure(s, x, y, 78, "sit", facing, cloth=0.45)
-    people.figure(s, 1010, 750, 104, "point", -1, cloth=0.45)
-    people.figure(s, 560, 722, 100, "stand", 1, cloth=0.4)
-    quiet_foot(s, 810)
+        people.figure(s, x, y, 168, "sit", facing, cloth=0.45)
+    people.figure(s, 905, 700, 146, "stand", 1, cloth=0.35)
+    people.figure(s, 1040, 722, 164, "point", -1, cloth=0.45)
+    people.figure(s, 490, 712, 154, "stand", 1, cloth=0.4)
+    quiet_foot(s, 790)
     return s.finish(vignette=0.24)
 
 
@@ -236,8 +268,12 @@ def workshop():
     baskets, and the frame of a storehouse going up."""
     s = Scroll(SCALE)
     depth(s, 450, [(700, 190, 170, 580), (1150, 140, 200, 580), (1760, 240, 160, 580)], light=(1500, 320))
-    terrain.slope(s, [(-60, 600), (500, 566), (1000, 560), (1500, 548), (1980, 560)], 1100, 1.05, fall=520, strokes=1.6)
+    terrain.slope(s, [(-60, 600), (500, 566), (1000, 560), (1500, 548), (1980, 560)], 800, 1.05, fall=240, strokes=1.6)
     works.wall_run(s, 900, 560, 110, 1980, 600, 190, pieces=6)
+    # The yard itself: earth trodden hard, darkening towards us, heaped here and there with what was dug.
+    sc.ground(s, [(-60, 626), (500, 616), (1000, 630), (1500, 622), (1980, 640)], ink=0.55, strokes=2.4)
+    for x, y, w, h in ((1180, 700, 170, 40), (700, 690, 120, 30)):
+        works.earth_heap(s, x, y, w, h, ink=0.7)
     works.timber_frame(s, 1560, 760, 320, 210)
     people.figure(s, 1560, 548, 70, "ram", 1, cloth=0.3)
     works.shed(s, 300, 800, 560, 260)
@@ -339,7 +375,8 @@ def victory():
     sc.peak(s, 150, 560, 130, 920, ink=0.4, fall=260, tint=0.1)
     stockade_on_ridge(s, 560, 660, 0.9, 0.75)
     s.mist(930, 100, 0.8)
-    sc.pine(s, 120, 1080, 460, lean=0.25, ink=0.6)
+    sc.corner_rocks(s, 1, 960, 360, 0.7)
+    sc.pine(s, 1800, 1000, 460, lean=-0.28, ink=0.6)
     sc.flock(s, [(1380, 250, 10), (1420, 230, 9), (1460, 262, 8), (1500, 222, 7), (1530, 245, 6)])
     return s.finish(warmth=1.0, vignette=0.1)
 

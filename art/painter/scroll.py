@@ -300,64 +300,80 @@ def grass(s, x0, x1, y0, y1, count, ink=0.8):
 
 
 def palisade(s, x0, y0, x1, y1, height, ink=1.0, spacing=13.0, broken=()):
-    """Split timber palings, sharpened, lashed to two rails; `broken` lists spans (t0, t1) that lie smashed."""
+    """Split timber palings, sharpened, lashed to two rails; `broken` lists spans (t0, t1) that lie smashed.
+
+    Each paling is cut by hand: its height, lean, bow and point differ from its neighbour's, its ink is loaded
+    more or less heavily, and the dry brush leaves the grain broken along it.
+    """
     count = int(np.hypot(x1 - x0, y1 - y0) / spacing)
     fill, shade, lines = s.mask(), s.mask(), s.mask()
+    # The run's top wanders in long swells as well as paling by paling, as a row set by eye does.
+    swell = brush.wobble(count + 1, 7, 2) * 0.06
     for i in range(count):
         t = (i + 0.5) / count
         if any(a <= t <= b for a, b in broken):
             continue
-        bx, by = x0 + (x1 - x0) * t + uniform(-0.1, 0.1) * spacing, y0 + (y1 - y0) * t
-        h = height * uniform(0.86, 1.08)
-        lean = uniform(-0.03, 0.03) * h
-        half = spacing * uniform(0.44, 0.54)
-        tip = (bx + lean + uniform(-0.2, 0.2) * half, by - h - half * uniform(0.9, 1.5))
-        fill.polygon([(bx - half, by + 4), (bx - half + lean, by - h), tip, (bx + half + lean, by - h), (bx + half, by + 4)])
+        bx, by = x0 + (x1 - x0) * t + uniform(-0.12, 0.12) * spacing, y0 + (y1 - y0) * t
+        h = height * (uniform(0.82, 1.1) + swell[i]) * (uniform(0.68, 0.8) if uniform() < 0.08 else 1)
+        lean = uniform(-0.045, 0.045) * h
+        bow = uniform(-0.14, 0.14) * spacing
+        half = spacing * uniform(0.4, 0.56)
+        tip = (bx + lean + uniform(-0.35, 0.35) * half, by - h - half * uniform(0.6, 1.7))
+        left = [(bx - half, by + 4), (bx - half + lean * 0.5 + bow, by - h * 0.5), (bx - half * uniform(0.8, 1.05) + lean, by - h)]
+        right = [(bx + half + lean, by - h * uniform(0.97, 1.03)), (bx + half + lean * 0.5 + bow, by - h * 0.5), (bx + half, by + 4)]
+        fill.polygon(left + [tip] + right, uniform(0.72, 1.0))
         # The round of the log: its far side in shadow.
-        shade.polygon([(bx + half * 0.15, by + 4), (bx + half * 0.15 + lean, by - h), tip, (bx + half + lean, by - h),
-                       (bx + half, by + 4)])
-        lines.stroke([(bx + half, by + 4), (bx + half + lean * 0.5, by - h * 0.5), (bx + half + lean, by - h)],
-                     1.0 + spacing * 0.07, 0.9, tip=0.6)
-        lines.stroke([(bx + half + lean, by - h), tip], 0.8 + spacing * 0.05, 0.9, tip=0.5)
-        for _ in range(int(h / 35)):
+        shade.polygon([(bx + half * 0.15, by + 4), (bx + half * 0.15 + lean + bow, by - h), tip] + right)
+        lines.stroke([right[2], right[1], right[0]], (1.0 + spacing * 0.07) * uniform(0.6, 1.3), uniform(0.55, 0.95), tip=0.4,
+                     jitter=0.45)
+        lines.stroke([right[0], tip], 0.8 + spacing * 0.05, uniform(0.6, 0.95), tip=0.5, jitter=0.3)
+        for _ in range(int(h / 30)):
             y_ = by - h * uniform(0.05, 0.9)
-            lines.stroke([(bx + half * uniform(-0.6, 0.2), y_), (bx + half * uniform(-0.2, 0.6) + lean, y_ - h * uniform(0.08, 0.25))],
-                         0.5 + spacing * 0.035, 0.5)
+            lines.stroke([(bx + half * uniform(-0.6, 0.2), y_), (bx + half * uniform(-0.2, 0.6) + lean, y_ - h * uniform(0.08, 0.3))],
+                         0.5 + spacing * 0.035, uniform(0.25, 0.6), jitter=0.5)
     for frac in (0.3, 0.72):
-        rail = [(x0, y0 - height * frac), ((x0 + x1) / 2, (y0 + y1) / 2 - height * frac + 2), (x1, y1 - height * frac)]
-        lines.stroke(rail, 2.5 + spacing * 0.18, 0.95, tip=0.8, jitter=0.2)
+        sag = uniform(-0.03, 0.05) * height
+        rail = [(x0, y0 - height * frac), ((x0 + x1) / 2, (y0 + y1) / 2 - height * frac + sag), (x1, y1 - height * frac)]
+        lines.stroke(rail, 2.5 + spacing * 0.18, 0.9, tip=0.6, jitter=0.4)
         for i in range(0, count, 2):
             t = (i + 0.5) / count
             if any(a <= t <= b for a, b in broken):
                 continue
-            q = np.array([x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - height * frac])
-            lines.stroke([q + [-spacing * 0.3, -spacing * 0.25], q + [spacing * 0.3, spacing * 0.25]], 1 + spacing * 0.06, 0.7)
-    a = s.warp(fill.alpha, 0.4)
+            q = np.array([x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - height * frac + sag * 4 * t * (1 - t)])
+            lines.stroke([q + [-spacing * 0.3, -spacing * 0.25], q + [spacing * 0.3, spacing * 0.25]], 1 + spacing * 0.06,
+                         uniform(0.4, 0.8), jitter=0.4)
+    a = s.warp(fill.alpha, 0.5)
     dark = s.warp(shade.alpha, 0.4) * a
-    s.hide(a)
-    s.add(a * (0.32 + 0.1 * s.streak).clip(0) * ink, OCHRE)
-    s.add(a * (0.12 + 0.1 * s.dry + 0.2 * smoothstep(-0.5, 1.5, s.streak)).clip(0) * ink + dark * 0.35 * ink)
-    s.add(np.clip(a - s.soften(a, 1.5), 0, 1) * 0.9 * ink + s.warp(lines.alpha, 0.3) * 1.4 * ink)
+    grain = smoothstep(-1.2, 1.4, s.dry)  # the dry brush: ink caught on the paper's tooth, gaps between
+    s.hide(np.clip(a * 1.2, 0, 1))
+    s.add(a * (0.3 + 0.1 * s.streak).clip(0) * ink, OCHRE)
+    s.add(a * (0.06 + 0.22 * grain + 0.16 * smoothstep(-0.5, 1.5, s.streak)).clip(0) * ink + dark * (0.2 + 0.25 * grain) * ink)
+    s.add(np.clip(a - s.soften(a, 1.5), 0, 1) * 0.9 * ink + s.warp(lines.alpha, 0.4) * (1.0 + 0.5 * grain) * ink)
 
 
 def earth_wall(s, x0, y0, x1, y1, height, depth=16.0, ink=1.0):
-    """A rammed-earth wall: its face banded by the layers that were pounded one on another."""
-    face = [(x0, y0), (x1, y1), (x1, y1 - height), (x0, y0 - height)]
-    top = [(x0, y0 - height), (x1, y1 - height), (x1 + depth * 0.6, y1 - height - depth * 0.5),
-           (x0 + depth * 0.6, y0 - height - depth * 0.5)]
-    a = s.warp(s.mask().polygon(face).alpha, 0.6)
-    b = s.warp(s.mask().polygon(top).alpha, 0.6)
+    """A rammed-earth wall: its face banded by the layers pounded one on another, its top worn and crumbled."""
+    n = max(8, int(abs(x1 - x0) / 12))
+    t = np.linspace(0, 1, n)
+    worn = np.clip(brush.wobble(n, 5, 3), -2.5, 1.0) * height * 0.05
+    top_x, top_y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - height + worn.clip(0) * 1.6 + np.abs(worn) * 0.3
+    face = np.r_[[[x0, y0], [x1, y1]], np.c_[top_x, top_y][::-1]]
+    top = np.r_[np.c_[top_x, top_y], np.c_[top_x + depth * 0.6, top_y - depth * 0.5][::-1]]
+    a = s.warp(s.mask().polygon(face).alpha, 0.8)
+    b = s.warp(s.mask().polygon(top).alpha, 0.8)
     s.hide(np.maximum(a, b))
     layers = s.mask()
-    for v in np.arange(7, height, 9.0):
+    for v in np.arange(7, height, 9.0 * uniform(0.85, 1.2)):
         for _ in range(3):
-            t = uniform(0, 0.7)
-            u = min(1, t + uniform(0.15, 0.5))
-            layers.stroke([(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - v), (x0 + (x1 - x0) * u, y0 + (y1 - y0) * u - v)], 1.2,
-                          uniform(0.25, 0.6))
+            u0 = uniform(0, 0.7)
+            u1 = min(1, u0 + uniform(0.15, 0.5))
+            dip = uniform(-1.5, 1.5)
+            layers.stroke([(x0 + (x1 - x0) * u0, y0 + (y1 - y0) * u0 - v), (x0 + (x1 - x0) * (u0 + u1) / 2, y0 + (y1 - y0) * (u0 + u1) / 2 - v + dip),
+                           (x0 + (x1 - x0) * u1, y0 + (y1 - y0) * u1 - v)], uniform(0.8, 1.8), uniform(0.2, 0.6), jitter=0.5)
+    grain = smoothstep(-1.5, 1.2, s.dry)
     s.add(a * (0.4 + 0.12 * s.blot + 0.06 * s.layers).clip(0) * ink, OCHRE)
-    s.add(a * (0.14 + 0.05 * s.layers + 0.04 * s.dry + 0.1 * smoothstep(y0 - height, y0, s.Y)).clip(0) * ink
-          + layers.alpha * a * ink * 0.9)
+    s.add(a * (0.08 + 0.1 * grain + 0.05 * s.layers + 0.1 * smoothstep(y0 - height, y0, s.Y)).clip(0) * ink
+          + layers.alpha * a * ink * (0.5 + 0.5 * grain))
     s.add(b * 0.22 * ink, OCHRE)
     s.add(np.clip(a - s.soften(a, 1.5), 0, 1) * 1.2 * ink * smoothstep(-2, 0, s.grain))
 

@@ -45,6 +45,23 @@ def slope(s, outline, base, ink=0.8, colour=EARTH, fall=220.0, strokes=1.0, moss
                            jitter=0.5)
             p = p + [uniform(-24, 24), uniform(3, 10) * near]
     s.add(body * fade * touches.alpha * ink * 0.9 * smoothstep(-1.5, 0.6, s.dry))
+    # A second, darker wash where the first pooled, then dark accents: moss in clumps and short flicks of a
+    # worn brush, thicker towards the viewer. The far ground keeps them faint, in the haze.
+    near = smoothstep(edge[:, 1].min(), base, s.Y)
+    s.add(body * fade * ink * 0.16 * smoothstep(0.3, 1.8, s.blot + 0.4 * s.streak) * (0.5 + 0.5 * near), colour * 0.5 + INK * 0.5)
+    accents = s.mask()
+    for _ in range(int(n * 0.03 * strokes)):
+        p = edge[brush.rng.integers(n)] + [uniform(-60, 60), brush.rng.exponential(fall * 0.4) + 20]
+        size = 1 + (p[1] - edge[:, 1].min()) / 300
+        for _ in range(int(brush.rng.integers(3, 9))):
+            q = p + [uniform(-14, 14) * size, uniform(-4, 6) * size]
+            if uniform() < 0.6:
+                accents.ellipse(q[0], q[1], uniform(1.2, 3.2) * size, uniform(0.9, 2) * size, uniform(0.5, 1), uniform(-0.4, 0.4))
+            else:
+                L = uniform(6, 16) * size
+                accents.stroke([q, q + [L * 0.6, uniform(-2, 2)], q + [L, uniform(-3, 1)]], uniform(1, 2.2) * size, uniform(0.5, 0.9),
+                               peak=0.2, jitter=0.5)
+    s.add(body * fade * accents.alpha * ink * (0.45 + 0.75 * near) * smoothstep(-2, 0, s.grain))
     return edge
 
 
@@ -90,16 +107,24 @@ def crop_rows(s, edge, lower, near, ink):
     for r in range(rows):
         t = (r + 0.6) / (rows + 0.4)
         line = edge * (1 - t) + lower * t
-        line = spline(line, spacing)
+        line = spline(line, spacing * uniform(0.8, 1.25))
         height = (10 + 26 * near) * (0.7 + 0.5 * t)
-        for q in line:
-            if uniform() < 0.12:
+        # Along a row the crop comes up thick and tall in one stretch and thin in the next, and the wind
+        # bends the heads now one way, now the other: no two rows alike.
+        vigour = brush.wobble(len(line), uniform(6, 14), 2)
+        wind = brush.wobble(len(line), uniform(10, 24), 2)
+        for q, v, w in zip(line, vigour, wind):
+            if uniform() < 0.12 + 0.25 * smoothstep(0.2, 1.4, -v):
                 continue
-            q = q + [uniform(-3, 3), uniform(-2, 2)]
-            h = height * uniform(0.7, 1.2)
-            m.stroke([q, q + [uniform(-2, 2), -h]], 0.9 + 0.9 * near, 0.65, peak=0.05)
-            head = q + [0, -h]
-            m.stroke([head, head + [3 + 3 * near, 3 + 2 * near], head + [5 + 5 * near, 8 + 6 * near]], 2.2 + 2.4 * near, 0.75, peak=0.5)
+            q = q + [uniform(-0.3, 0.3) * spacing, uniform(-2, 2)]
+            h = height * uniform(0.7, 1.2) * (1 + 0.22 * np.clip(v, -1.5, 1.5))
+            bend = (0.6 * w + uniform(-0.4, 0.4)) * (3 + 3 * near)
+            m.stroke([q, q + [bend * 0.3, -h * 0.5], q + [bend * 0.6, -h]], (0.9 + 0.9 * near) * uniform(0.7, 1.3), uniform(0.45, 0.8),
+                     peak=0.05)
+            head = q + [bend * 0.6, -h]
+            droop = np.sign(w + uniform(-0.5, 0.5)) or 1
+            m.stroke([head, head + [droop * (3 + 3 * near), 3 + 2 * near], head + [droop * (5 + 5 * near), 8 + 6 * near]],
+                     (2.2 + 2.4 * near) * uniform(0.7, 1.25), uniform(0.5, 0.9), peak=0.5)
     s.add(m.alpha * ink * 0.9, GREEN * 0.45 + OCHRE * 0.7)
     s.add(m.alpha * ink * 0.35)
 

@@ -6,7 +6,7 @@ All of it is poor and home-made: rammed earth, split palings, thatch, rope. Noth
 
 import numpy as np
 
-from . import people
+from . import brush, people
 from . import scroll as sc
 from .brush import smoothstep, uniform
 from .scroll import INK, OCHRE
@@ -42,23 +42,55 @@ def ramming_boards(s, x0, y0, x1, y1, height, ink=1.0):
     lines = s.mask()
     rows = 4
     for r in range(rows):
+        # Each plank is split by hand: it tapers, bows a little, and its edge line breaks where the brush ran dry.
         v = height * (r + 0.5) / rows
-        wood.polygon([(x0, y0 - v + height / rows * 0.45), (x1, y1 - v + height / rows * 0.45),
-                      (x1, y1 - v - height / rows * 0.42), (x0, y0 - v - height / rows * 0.42)])
-        lines.stroke([(x0, y0 - v - height / rows * 0.42), (x1, y1 - v - height / rows * 0.42)], 1.6, 0.9, tip=0.8, jitter=0.3)
+        thick = height / rows * uniform(0.8, 0.92)
+        sag = uniform(-0.06, 0.06) * thick
+        left, right = np.array([x0, y0 - v]), np.array([x1, y1 - v])
+        mid = (left + right) / 2 + [0, sag]
+        wood.stroke([left, mid, right], thick * 2, 1.0, peak=0.5, tip=uniform(0.82, 0.95), jitter=0.08)
+        edge = brush.spline([left - [0, thick], mid - [0, thick], right - [0, thick]], 3)
+        i = 0
+        while i < len(edge) - 6:
+            step = int(brush.rng.integers(30, 120))
+            lines.stroke(edge[i: i + step], uniform(1.0, 2.2), uniform(0.5, 0.9), tip=0.5, jitter=0.5, sampled=True)
+            i += step + int(brush.rng.integers(2, 20))
     count = max(2, int(abs(x1 - x0) / 120))
     for k in range(count + 1):
-        t = k / count
+        t = (k + uniform(-0.12, 0.12) * (0 < k < count)) / count
         px, py = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
         for dx in (-4, 4):
-            lines.stroke([(px + dx, py + 6), (px + dx + uniform(-2, 2), py - height - 18)], 4.5, 1.0, tip=0.8)
-        for v in (height * 0.2, height * 0.8):
-            lines.stroke([(px - 8, py - v - 3), (px + 8, py - v + 3)], 2.2, 0.9)
-    a = s.warp(wood.alpha, 0.4)
+            lean = uniform(-3, 3)
+            lines.stroke([(px + dx, py + 6), (px + dx + lean * 0.4 + uniform(-1.5, 1.5), py - height * 0.5),
+                          (px + dx + lean, py - height - uniform(10, 24))], uniform(3.8, 5.2), uniform(0.8, 1.0), tip=0.6, jitter=0.3)
+        for v in (height * uniform(0.15, 0.25), height * uniform(0.75, 0.85)):
+            lines.stroke([(px - 9, py - v - 3), (px, py - v + uniform(-1, 1)), (px + 9, py - v + 3)], 2.2, 0.85, jitter=0.5)
+    a = s.warp(wood.alpha, 0.6)
+    grain = smoothstep(-1.3, 1.3, s.dry)
     s.hide(a * 0.9)
-    s.add(a * (0.36 + 0.1 * s.streak).clip(0) * ink, OCHRE)
-    s.add(a * (0.1 + 0.2 * smoothstep(-0.5, 1.5, s.streak)) * ink)
-    s.add(s.warp(lines.alpha, 0.3) * 1.5 * ink)
+    s.add(a * (0.34 + 0.1 * s.streak).clip(0) * ink, OCHRE)
+    s.add(a * (0.06 + 0.16 * grain + 0.14 * smoothstep(-0.5, 1.5, s.streak)) * ink)
+    s.add(s.warp(lines.alpha, 0.4) * (1.0 + 0.5 * grain) * ink)
+
+
+def ladder(s, foot, top, width, ink=1.0):
+    """A ladder of two poles with lashed rungs, leaned from `foot` on the ground to `top`."""
+    foot, top = np.asarray(foot, float), np.asarray(top, float)
+    along = top - foot
+    across = np.array([along[1], -along[0]]) / np.hypot(*along) * width / 2
+    m = s.mask()
+    for side in (-1, 1):
+        bend = across * uniform(-0.15, 0.15)
+        m.stroke([foot + side * across, (foot + top) / 2 + side * across + bend, top + side * across * 0.85 + along * 0.04],
+                 width * 0.12, tip=0.7, jitter=0.3)
+    for t in np.linspace(0.1, 0.92, 8):
+        q = foot + along * (t + uniform(-0.015, 0.015))
+        m.stroke([q - across * 1.1, q + across * uniform(0.95, 1.15) + along * uniform(-0.01, 0.01)], width * 0.08, tip=0.7,
+                 jitter=0.4)
+    a = s.warp(m.alpha, 0.4)
+    s.hide(a)
+    s.add(a * 0.45 * ink, OCHRE)
+    s.add(a * (0.7 + 0.5 * smoothstep(-1.5, 1.2, s.dry)) * ink)
 
 
 def earth_heap(s, x, y, w, h, ink=1.0):
@@ -181,7 +213,11 @@ def timber(s, x0, y0, x1, y1, r, ink=1.0):
     """A trunk lying from (x0, y0) to (x1, y1): bark streaks, a shadowed underside, a cut end with its rings."""
     shade = s.mask().stroke([(x0, y0 + r * 0.95), (x1 + r * 0.3, y1 + r * 0.95)], r * 0.5, 0.7, peak=0.5, tip=0.6).alpha
     s.add(s.soften(shade, r * 0.2) * 0.5 * ink)
-    body = s.warp(s.mask().polygon([(x0, y0 - r), (x1, y1 - r), (x1, y1 + r), (x0, y0 + r)]).alpha, 0.4)
+    # A trunk is never a cylinder: it swells and narrows, and its outline knots where branches were lopped.
+    mid = ((x0 + x1) / 2 + uniform(-0.1, 0.1) * (x1 - x0), (y0 + y1) / 2 + uniform(-0.12, 0.12) * r)
+    body = s.mask().stroke([(x0 - r * 0.2, y0), mid, (x1, y1)], r * 2.05, 1.0, peak=uniform(0.3, 0.7), tip=uniform(0.8, 0.92),
+                           jitter=0.07).alpha
+    body = s.warp(body, 0.8)
     s.hide(body)
     s.add(body * (0.38 + 0.3 * smoothstep(y0 - r, y0 + r, s.Y)) * ink, OCHRE)
     bark = s.mask()
@@ -189,13 +225,17 @@ def timber(s, x0, y0, x1, y1, r, ink=1.0):
         t = uniform(0, 1)
         px, py = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + uniform(-r, r) * 0.8
         L = uniform(14, 60)
-        bark.stroke([(px, py), (px + L, py + uniform(-2, 2))], uniform(0.8, 2), uniform(0.3, 0.7))
-    s.add(body * (0.16 + bark.alpha * 0.8) * ink + np.clip(body - s.soften(body, 1.5), 0, 1) * 1.3 * ink)
+        bark.stroke([(px, py), (px + L * 0.5, py + uniform(-2.5, 2.5)), (px + L, py + uniform(-3, 3))], uniform(0.8, 2.4),
+                    uniform(0.25, 0.8), jitter=0.5)
+    grain = smoothstep(-1.3, 1.3, s.dry)
+    s.add(body * (0.1 + 0.12 * grain + bark.alpha * 0.8) * ink + np.clip(body - s.soften(body, 1.5), 0, 1) * 1.3 * ink)
     end = s.mask().ellipse(x1, y1, r * 0.5, r).alpha
     rings = s.mask()
     t = np.linspace(0, 2 * np.pi, 40)
-    for k in (0.35, 0.7):
-        rings.stroke(np.c_[x1 + k * r * 0.5 * np.cos(t), y1 + k * r * np.sin(t)], 1.0, 0.7, sampled=True, tip=1)
+    for k in (0.3, 0.55, 0.78):
+        wobble = 1 + brush.wobble(40, 8, 2) * 0.06
+        rings.stroke(np.c_[x1 + k * r * 0.5 * np.cos(t) * wobble, y1 + k * r * np.sin(t) * wobble], uniform(0.7, 1.2),
+                     uniform(0.45, 0.8), sampled=True, tip=1, jitter=0.4)
     s.hide(end)
     s.add(end * 0.22 * ink, OCHRE)
     s.add((rings.alpha * 0.8 + np.clip(end - s.soften(end, 1.2), 0, 1) * 1.4) * ink)
@@ -205,9 +245,10 @@ def log_pile(s, x, y, length, r=20.0, ink=1.0):
     """Felled trunks stacked three, two, one."""
     for row, count in enumerate((3, 2, 1)):
         for k in range(count):
-            ex = x + length + (k + row * 0.5) * r * 2.0
-            ey = y - row * r * 1.75 - k * 4
-            timber(s, x + row * 24 + k * 10, ey, ex, ey, r, ink)
+            size = r * uniform(0.82, 1.15)
+            ex = x + length + (k + row * 0.5) * r * 2.0 + uniform(-0.5, 0.5) * r
+            ey = y - row * r * 1.75 - k * 4 + uniform(-0.1, 0.1) * r
+            timber(s, x + row * 24 + k * 10 + uniform(-20, 20), ey, ex, ey + uniform(-0.15, 0.15) * r, size, ink)
 
 
 def paling_stack(s, x, y, count, height, ink=1.0):
