@@ -24,6 +24,7 @@ class Person:
     skin: tuple = SKIN
     head: float = 1.0  # size of the head against the body: a child's is big, a giant's small
     lift: float = 0.0  # head raised (negative) or sunk (positive), in face units: how tall they stand in the frame
+    turn: float = 0.0  # nought for the three-quarter view; towards one the face swings round to look at us
     face_length: float = 1.0  # a long face or a round one
     face_width: float = 1.0
     jaw: float = 1.0  # width of the lower face
@@ -36,6 +37,10 @@ class Person:
     brow_weight: float = 1.0
     brow_arch: float = 0.0  # outer ends swept up (sword brows) or drooping
     crease: bool = True  # a fold in the upper lid
+    eyes: str = "almond"  # almond, round, narrow, phoenix (outer corners swept up), hooded (a heavy upper lid)
+    brows: str = "feathered"  # feathered, straight, knit (drawn together), thin, bushy
+    nose_style: str = "straight"  # straight, hooked, button, broad
+    mouth_style: str = "plain"  # plain, thin, full, smirk (one corner up), pursed
     mouth: float = 1.0  # width of the mouth
     nose: float = 1.0
     nose_width: float = 1.0
@@ -77,7 +82,7 @@ class Frame:
 
     def face(self, *points):
         pts = np.array(points, float).reshape(-1, 2)
-        x, y = pts[:, 0].copy(), pts[:, 1].copy()
+        x, y = swing(pts[:, 0], self.p.turn), pts[:, 1].copy()
         lower = smoothstep(0.4, 1.5, y)
         x *= self.p.face_width * (1 + (self.p.jaw - 1) * lower)
         x *= 1 + self.p.cheeks * 0.09 * np.exp(-(((y - 0.85) / 0.5) ** 2))
@@ -98,6 +103,18 @@ class Frame:
         """Plain face units, unbent: for props and things held."""
         pts = np.array(points, float).reshape(-1, 2)
         return np.c_[self.cx + pts[:, 0] * self.u0, self.cy + pts[:, 1] * self.u0]
+
+
+MIDLINE = -0.28  # where the nose, mouth and chin lie in the three-quarter landmarks
+
+
+def swing(x, turn):
+    """Turns the landmarks towards the viewer: the midline moves to the centre, the far side widens and the
+    near side narrows, while the face's outline stays where it is."""
+    if not turn:
+        return x
+    full = np.where(x >= MIDLINE, (x - MIDLINE) / (1 - MIDLINE), (x - MIDLINE) / (1 + MIDLINE))
+    return x + turn * (full - x)
 
 
 def darker(colour, k):
@@ -287,6 +304,10 @@ def paint_face(canvas, f):
     top = f.face(1.05, 0.3, 1.08, -0.5, 0.95, -1.3, 0.5, -1.7, -0.2, -1.78, -0.86, -1.55)
     if p.headwear == "bald":
         top = f.face(*BALD_CROWN[::-1].ravel())
+    if p.turn > 0.4:
+        # Turned towards us, the far ear shows behind the cheek.
+        ear = canvas.shape([f.face(-0.99, -0.05, -1.08, -0.24, -1.2, -0.2, -1.24, 0.14, -1.14, 0.52, -1.02, 0.7)], p.skin, 2, 0.02, 0.2)
+        canvas.wash([f.face(-1.1, -0.1, -1.12, 0.2, -1.05, 0.5)], 9, ear, SHADE, 0.9, 3)
     face = canvas.shape([far, near, top], p.skin, 0, 0.018, 0.35)
     s = SHADE
     canvas.wash([f.face(0.95, -0.8, 1.0, 0.2, 0.85, 1.05, 0.3, 1.7)], 34, face, s, 0.62, 14)
@@ -326,44 +347,78 @@ def paint_features(canvas, f):
     p = f.p
     big = p.eye_size * (1.12 if p.sex == "woman" else 1.0) * (1.08 if p.age < 16 else 1.0)
     open_ = 0.135 * big * (0.85 if p.age > 60 else 1.0)
-    for centre, width, near in ((0.33, 0.46, True), (-0.58, 0.34, False)):
+    # Turned to us, the two eyes come to the same width once the landmarks have swung.
+    turn = p.turn
+    for centre, width, near in ((0.33 - 0.03 * turn, 0.46 + 0.08 * turn, True), (-0.58 - 0.02 * turn, 0.34 - 0.04 * turn, False)):
         paint_eye(canvas, f, centre, width * big, open_, near)
     paint_brows(canvas, f)
     lw = p.nose_width
     nose_tip = 0.6 * p.nose * (0.93 if p.sex == "woman" else 1.0)
     # A woman's and a child's nose is drawn with a lighter hand, or the face turns hard.
     fine = 0.72 if p.sex == "woman" or p.age < 16 else 1.0
-    canvas.lines([f.face(-0.14, 0.02, -0.2, 0.3, -0.36 * lw, nose_tip, -0.43 * lw, nose_tip + 0.08, -0.38 * lw,
-                         nose_tip + 0.15, -0.28 * lw, nose_tip + 0.16)], 2.1 * fine, peak=0.7)
-    canvas.lines([f.face(-0.1 * lw, nose_tip + 0.02, -0.0, nose_tip + 0.1, -0.06 * lw, nose_tip + 0.18),
-                  f.face(-0.3 * lw, nose_tip + 0.18, -0.2 * lw, nose_tip + 0.14, -0.1 * lw, nose_tip + 0.18)], 2.0 * fine, peak=0.5)
+    paint_nose(canvas, f, nose_tip, lw, fine)
     paint_mouth(canvas, f, nose_tip)
     paint_age_lines(canvas, f, nose_tip)
+
+
+EYE_OPENING = {"almond": 1.0, "round": 1.22, "narrow": 0.7, "phoenix": 0.88, "hooded": 0.8}
+
+
+def paint_nose(canvas, f, nose_tip, lw, fine):
+    """The bridge down the far side and the wing round the nostril, in the person's own kind of nose."""
+    style = f.p.nose_style
+    if style == "hooked":  # a bump high on the bridge and the tip hanging over the nostril
+        bridge = f.face(-0.14, 0.02, -0.27, 0.2, -0.34, 0.36, -0.46 * lw, nose_tip + 0.06, -0.4 * lw, nose_tip + 0.17,
+                        -0.28 * lw, nose_tip + 0.16)
+    elif style == "button":  # no long bridge: a short round tip
+        bridge = f.face(-0.26, nose_tip - 0.2, -0.38 * lw, nose_tip - 0.02, -0.36 * lw, nose_tip + 0.12, -0.24 * lw,
+                        nose_tip + 0.15)
+        tip = f.face(-0.24 * lw, nose_tip + 0.04)[0]
+        canvas.tint(canvas.soften(canvas.mask().ellipse(tip[0], tip[1], 0.16 * f.u, 0.12 * f.u).alpha, 3) * 0.35, SHADE)
+    else:
+        bridge = f.face(-0.14, 0.02, -0.2, 0.3, -0.36 * lw, nose_tip, -0.43 * lw, nose_tip + 0.08, -0.38 * lw,
+                        nose_tip + 0.15, -0.28 * lw, nose_tip + 0.16)
+    canvas.lines([bridge], 2.1 * fine, peak=0.7)
+    wing = 1.35 if style == "broad" else 1.0
+    canvas.lines([f.face(-0.1 * lw * wing, nose_tip + 0.02, 0.0 + 0.06 * (wing - 1), nose_tip + 0.1, -0.06 * lw * wing, nose_tip + 0.18),
+                  f.face(-0.3 * lw, nose_tip + 0.18, -0.2 * lw, nose_tip + 0.14, -0.1 * lw, nose_tip + 0.18)], 2.0 * fine, peak=0.5)
+    if style == "broad":
+        canvas.lines([f.face(0.02, nose_tip - 0.04, 0.1, nose_tip + 0.08, 0.04, nose_tip + 0.17)], 1.3 * fine, SHADE, 0.9)
 
 
 def paint_eye(canvas, f, centre, width, opening, near):
     p = f.p
     t = np.linspace(0, 1, 7)
+    opening *= EYE_OPENING[p.eyes]
     x = centre + (t - 0.5) * width
-    slant = (p.eye_slant * 0.05) * (t if near else 1 - t)
-    upper = np.c_[x, -opening * np.sin(np.pi * t) ** 0.8 * (1.05 if near else 0.9) - slant]
-    lower = np.c_[x, opening * 0.5 * np.sin(np.pi * t) - slant * 0.5]
+    outer = t if near else 1 - t
+    slant = (p.eye_slant * 0.05 + (0.05 if p.eyes == "phoenix" else 0)) * outer
+    arch = 0.6 if p.eyes == "round" else 0.8
+    upper = np.c_[x, -opening * np.sin(np.pi * t) ** arch * (1.05 if near else 0.9) - slant]
+    # A phoenix eye's lower lid runs nearly straight and meets the upper one high at the outer corner.
+    lower = np.c_[x, opening * (0.62 if p.eyes == "round" else 0.5) * np.sin(np.pi * t) ** (1.6 if p.eyes == "phoenix" else 1)
+                  - slant * (0.9 if p.eyes == "phoenix" else 0.5)]
     up, lo = f.face(*upper.ravel()), f.face(*lower.ravel())
     white = canvas.mask().polygon(np.r_[brush.spline(up), brush.spline(lo)[::-1]]).alpha
     canvas.put(white, (228, 216, 196))
     iris_x = centre + p.gaze * width * 0.26 - (0.04 if near else 0.03)
-    ix, iy = f.face(iris_x, -opening * 0.18)[0]
+    ix, iy = f.face(iris_x, -opening * (0.02 if p.eyes == "hooded" else 0.18))[0]
     radius = opening * f.u * 0.88
     canvas.put(canvas.mask().ellipse(ix, iy, radius * (1 if near else 0.85), radius).alpha * white, (58, 38, 28))
     canvas.put(canvas.mask().ellipse(ix, iy, radius * 0.52, radius * 0.55).alpha * white, INK)
     canvas.tint(white * smoothstep(iy + radius * 0.1, iy - radius * 0.9, canvas.Y) * 0.6, (120, 100, 90))
     canvas.put(canvas.mask().ellipse(ix - radius * 0.3, iy - radius * 0.3, radius * 0.18, radius * 0.18).alpha,
                (240, 232, 215))
-    canvas.lines([up], 3.8, peak=0.6 if near else 0.4)
+    canvas.lines([up], 4.6 if p.eyes in ("narrow", "hooded") else 3.8, peak=0.6 if near else 0.4)
     corner = up[-1] if near else up[0]
-    canvas.lines([np.array([corner, corner + [(1 if near else -1) * 0.07 * f.u, -0.02 * f.u]])], 2.4, peak=0.2)
+    flick = (0.12, -0.06) if p.eyes == "phoenix" else (0.07, -0.02)
+    canvas.lines([np.array([corner, corner + [(1 if near else -1) * flick[0] * f.u, flick[1] * f.u]])], 2.4, peak=0.2)
     canvas.lines([lo], 1.1, (84, 54, 42))
-    if p.crease:
+    if p.eyes == "hooded":
+        # The lid's fold hangs low over the lash line and hides the top of the iris.
+        lid = np.c_[x, upper[:, 1] * 0.7 - opening * 0.22]
+        canvas.lines([f.face(*lid.ravel())], 1.8, (96, 62, 48), 0.85, peak=0.6)
+    elif p.crease:
         crease = np.c_[x, upper[:, 1] - opening * 0.45]
         canvas.lines([f.face(*crease.ravel())], 1.0, (100, 66, 50), peak=0.5)
 
@@ -373,37 +428,51 @@ def paint_brows(canvas, f):
     lift = p.brow * 0.15
     weight = p.brow_weight * (0.8 if p.sex == "woman" else 1.0)
     hair = darker(grey_with_age(p.hair, p.age), 1 - 0.35 * smoothstep(40, 75, p.age))
+    style = p.brows
+    weight = min(1.7, weight * {"thin": 0.6, "bushy": 1.2}.get(style, 1.0))
     for inner, outer, count in (((0.08, -0.36), (0.72, -0.4), 44), ((-0.4, -0.34), (-0.9, -0.33), 32)):
         ix, iy = inner
         ox, oy = outer
+        if style == "knit":  # drawn together over the nose, the inner ends low and heavy
+            ix += -0.06 if ix > 0 else 0.06
+            iy += 0.05
         oy -= p.brow_arch * 0.12
-        mid = ((ix + ox) / 2, (iy + oy) / 2 - 0.06 - 0.02 * p.brow - 0.03 * p.brow_arch)
+        rise = 0.0 if style == "straight" else 0.06
+        mid = ((ix + ox) / 2, (iy + oy) / 2 - rise - 0.02 * p.brow - 0.03 * p.brow_arch)
         a = f.face(ix, iy - lift, mid[0], mid[1], ox, oy + lift * 0.3)
         thick = 0.085 * weight
-        b = f.face(ix, iy - lift + thick, mid[0], mid[1] + thick * 1.1, ox, oy + lift * 0.3 + thick * 0.4)
-        canvas.hair(a.ravel(), b.ravel(), int(count * 1.4 * weight), 1.0 * weight, hair, jitter=1.1)
+        inner_thick = thick * (1.5 if style == "knit" else 1.0)
+        b = f.face(ix, iy - lift + inner_thick, mid[0], mid[1] + thick * 1.1, ox, oy + lift * 0.3 + thick * 0.4)
+        canvas.hair(a.ravel(), b.ravel(), int(count * 1.4 * weight), 1.0 * weight, hair,
+                    jitter=1.8 if style == "bushy" else 1.1)
 
 
 def paint_mouth(canvas, f, nose_tip):
     p = f.p
     y = nose_tip + 0.45
     curve = p.smile * 0.07
-    full = 1.25 if p.sex == "woman" else 1.0
-    far, near = -0.28 - 0.36 * p.mouth, -0.28 + 0.42 * p.mouth
-    line = f.face(far, y - curve, -0.42, y, -0.28, y + 0.02, -0.12, y, near, y - curve * 1.2)
+    style = p.mouth_style
+    full = (1.25 if p.sex == "woman" else 1.0) * {"thin": 0.55, "full": 1.4, "pursed": 1.15}.get(style, 1.0)
+    width = p.mouth * (0.78 if style == "pursed" else 1.0)
+    far, near = -0.28 - 0.36 * width, -0.28 + 0.42 * width
+    # A smirk lifts the near corner alone.
+    lift = 0.06 if style == "smirk" else 0.0
+    line = f.face(far, y - curve * (0.4 if style == "smirk" else 1), -0.42, y, -0.28, y + 0.02, -0.12, y - lift * 0.3,
+                  near, y - curve * 1.2 - lift)
     upper = f.face(far + 0.04, y - curve, -0.42, y - 0.07 * full, -0.32, y - 0.05, -0.22, y - 0.07 * full, near - 0.02,
                    y - curve * 1.2)
     lower = f.face(near - 0.02, y - curve * 1.2, -0.15, y + 0.13 * full, -0.35, y + 0.14 * full, far + 0.04, y - curve)
     lips = canvas.mask().polygon(np.r_[brush.spline(upper), brush.spline(lower)]).alpha
-    canvas.put(lips * (0.8 if p.sex == "woman" else 0.55), p.lips)
+    canvas.put(lips * (0.8 if p.sex == "woman" else 0.55) * (0.5 if style == "thin" else 1.0), p.lips)
     canvas.lines([line], 2.2, peak=0.5)
     canvas.lines([f.face(-0.5, y + 0.22, -0.3, y + 0.25, -0.12, y + 0.21)], 1.0, SHADE, 0.7, peak=0.5)
     # The groove above the lip; on a smooth face it must not read as a moustache.
     groove = 0.5 if p.sex == "man" and p.age >= 16 else 0.18
     canvas.lines([f.face(-0.32, nose_tip + 0.2, -0.3, y - 0.07), f.face(-0.18, nose_tip + 0.2, -0.2, y - 0.08)], 0.9,
                  (150, 110, 90), groove)
-    if p.smile > 0.3:
-        canvas.lines([f.face(0.15, y - curve * 1.4, 0.2, y - curve * 1.0)], 1.2, (120, 80, 60), 0.8)
+    if p.smile > 0.3 or style == "smirk":
+        canvas.lines([f.face(near + 0.03, y - curve * 1.4 - lift * 1.3, near + 0.08, y - curve * 1.0 - lift * 0.6)], 1.2,
+                     (120, 80, 60), 0.8)
 
 
 def paint_age_lines(canvas, f, nose_tip):

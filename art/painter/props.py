@@ -1,13 +1,14 @@
 """The one thing each person holds, which says who they are.
 
-A prop rises from a sleeve: long sleeves hide the hand, as they did, and spare us drawing fingers.
+A prop rises from a sleeve. Where it has a shaft or a stem, the hand shows round it, closed, knuckles to
+us; bowls and cups are still cradled inside the long sleeves, as they were.
 """
 
 import numpy as np
 
 from .brush import smoothstep, uniform
 from .canvas import INK
-from .figure import darker
+from .figure import SHADE, darker
 
 WOOD = (150, 112, 74)
 PALE_WOOD = (196, 170, 128)
@@ -52,6 +53,32 @@ def sleeve(canvas, f, x, y):
                                                                            [-np.sin(angle), np.cos(angle)]])
     canvas.lines([ring + centre], 2.2, sampled=True, tip=0.9)
     return arm
+
+
+def fist(canvas, f, x, y):
+    """The hand closed round a shaft just out of the sleeve whose wrist is at (x, y): four fingers stacked
+    round it towards us, the thumb laid over them, and the shaft showing above and below."""
+    side = 1 if x > 0 else -1
+    skin = f.p.skin
+    line = darker(SHADE, 0.6)
+    big = 1.08 if f.p.build > 1.1 else (0.9 if f.p.sex == "woman" or f.p.age < 16 else 1.0)
+
+    def at(*points):
+        q = np.asarray(points, float).reshape(-1, 2) * big * [side, 1] + [x, y - 0.3]
+        return f.at(*q.ravel())
+
+    hand = canvas.shape([at(-0.36, -0.2, -0.1, -0.36, 0.24, -0.34, 0.42, -0.1), at(0.42, -0.1, 0.44, 0.16, 0.22, 0.34),
+                         at(0.22, 0.34, -0.16, 0.34, -0.38, 0.12, -0.36, -0.2)], skin, 2.0, 0.02, 0.3)
+    canvas.wash([at(0.36, -0.22, 0.38, 0.1, 0.1, 0.32)], 12, hand, SHADE, 0.7, 5)
+    canvas.wash([at(-0.3, 0.3, 0.2, 0.34)], 10, hand, SHADE, 0.5, 4)
+    # The fingers' joints, and the folds between them where the knuckles turn.
+    canvas.lines([at(0.0, -0.17, 0.22, -0.15, 0.4, -0.1), at(0.02, 0.0, 0.22, 0.03, 0.42, 0.06), at(0.02, 0.16, 0.2, 0.19, 0.36, 0.24)],
+                 1.4, line, 0.9)
+    canvas.lines([at(0.0, -0.17, -0.04, -0.08, 0.02, 0.0), at(0.02, 0.0, -0.02, 0.08, 0.02, 0.16)], 1.1, line, 0.7)
+    thumb = canvas.shape([at(-0.36, -0.18, -0.18, -0.34, 0.1, -0.32, 0.2, -0.22), at(0.2, -0.22, 0.02, -0.14, -0.3, -0.02)],
+                         skin, 1.7, 0.02, 0.25)
+    canvas.wash([at(-0.3, -0.06, 0.05, -0.16)], 8, thumb, SHADE, 0.5, 3)
+    canvas.lines([at(0.1, -0.3, 0.19, -0.22, 0.1, -0.18)], 1.1, line, 0.8)
 
 
 def pole(canvas, f, start, end, width, colour, line=2.2):
@@ -581,6 +608,17 @@ PROPS = {
 }
 
 
+# Held in a closed hand, and where its sleeve's wrist lies from the prop's point (x, y).
+GRIPPED = {"ladle": (0, 0), "broken_fan": (0, 0.3), "oar": (0, 0), "halberd": (0, 0), "whip": (0, 0.3), "whisk": (0, 0.3),
+           "willow": (0, 0.3), "white_spear": (0, 0), "curved_knife": (-0.1, 0.4), "short_sword": (0, 0.1),
+           "writing_brush": (0.15, 0.1), "chrysanthemums": (0, 0.3), "hoe": (0, 0), "axe": (0, 0), "sickle": (0, 0),
+           "torch": (0, 0), "staff": (0, 0), "herbs": (0, 0.1)}
+
+
 def paint_prop(canvas, f, name):
     side, paint = PROPS[name]
-    paint(canvas, f, side * 1.95, f.hand_y)
+    x, y = side * 1.95, f.hand_y
+    paint(canvas, f, x, y)
+    if name in GRIPPED:
+        dx, dy = GRIPPED[name]
+        fist(canvas, f, x + dx, y + dy)
