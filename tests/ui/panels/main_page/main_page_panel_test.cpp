@@ -128,7 +128,7 @@ TEST_F(PlayedPageTest, TheGuideToggleSwitchesBetweenItsTwoViews) {
   EXPECT_EQ(PopupTitle(), "怎么玩 · 当前指引");
 }
 
-TEST_F(PlayedPageTest, TheNightButtonConfirmsThenOpensTheCouncilAndTheReport) {
+TEST_F(PlayedPageTest, TheNightButtonConfirmsThenTheNightReportOpens) {
   Begin();
   ClearTheGate();
   game.App().Game().SpendIdleTime();
