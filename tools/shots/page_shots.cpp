@@ -118,8 +118,6 @@ void AddPageShots(std::vector<Shot>& shots) {
                      manager.PublishStateChanged(false);
                      ShowEnding(game);
                    }});
-  // The first dawn's tutorial over the page.
-  shots.push_back({"tutorial", [](PlayedGame& game) { game.Step(3.0); }});
   // "怎么玩" on its guide view.
   shots.push_back({"focus_popup", [](PlayedGame& game) {
                      SkipTutorial(game);
