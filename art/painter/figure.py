@@ -1,4 +1,4 @@
-"""One person, half-length, in three-quarter view, turned to the viewer's left.
+"""One person, half-length, in three-quarter view turned to the viewer's left, or swung round towards us.
 
 Every landmark is placed by hand in face units (half the width of the face at the eyes, the eye line at
 y = 0, the chin near y = 1.8), and a person's proportions bend those units: a wide jaw, a long chin, full

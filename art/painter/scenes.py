@@ -255,8 +255,8 @@ def field():
     for row, t, h, pose, facing in places:
         edge = edges[row]
         x = edge[0, 0] + (edge[-1, 0] - edge[0, 0]) * t
-        y = np.interp(x, edge[:, 0], edge[:, 1]) + h * 0.9
-        people.figure(s, x, y, h, pose, facing, cloth=0.4)
+        y = np.interp(x, edge[:, 0], edge[:, 1]) + h * 1.05
+        people.figure(s, x, y, h * 1.25, pose, facing, cloth=0.4)
     sc.bare_tree(s, 1850, 1080, 620, lean=-0.1, ink=1.4, leaves=0.8)
     sc.bank(s, 1030, 1.1, -0.03, 160)
     sc.corner_rocks(s, -1, 960, 340, 1.8)

@@ -68,16 +68,20 @@ def slope(s, outline, base, ink=0.8, colour=EARTH, fall=220.0, strokes=1.0, moss
 def terraces(s, cx, top, bottom, rows, reach=1500.0, ink=0.8, crop=1.0, bare=()):
     """Fields stepped round the front of a hill: each level edge an arc bowing towards the viewer.
 
-    Rows listed in `bare` are freshly hoed, furrows and no crop. Returns the edges, nearest last, so that
-    figures can be stood on them.
+    Rows listed in `bare` are freshly hoed, furrows and no crop. Every level is split by low earth bunds into
+    plots that each family works its own way: thick crop, thin crop, fallow or fresh furrows. Returns the
+    edges, nearest last, so that figures can be stood on them.
     """
     edges = []
     levels = top + (bottom - top) * (np.linspace(0, 1, rows + 1) ** 1.35)
+    levels[1:-1] += uniform(-0.18, 0.18, rows - 1) * (bottom - top) / rows
     for k in range(rows):
         near = k / max(1, rows - 1)
-        bow = -170 + 400 * near  # the hill's crown bulges up; the lower levels wrap round towards us
+        bow = -170 + 400 * near + uniform(-50, 50)  # the hill's crown bulges up; the lower levels wrap round towards us
         x = np.linspace(cx - reach, cx + reach, 60)
-        y = levels[k] + bow * (1 - ((x - cx) / reach) ** 2) + brush.wobble(60, 8, 2) * 4
+        # Each level follows the hill's own lie: it sags and rises where the ground did, never parallel to the next.
+        y = levels[k] + bow * (1 - ((x - cx) / reach) ** 2) + brush.wobble(60, uniform(5, 12), 3) * uniform(5, 12)
+        y += uniform(-0.05, 0.05) * (x - cx)
         edges.append(np.c_[x, y])
     for k, edge in enumerate(edges):
         near = k / max(1, rows - 1)
@@ -92,17 +96,29 @@ def terraces(s, cx, top, bottom, rows, reach=1500.0, ink=0.8, crop=1.0, bare=())
         s.add(riser * ink * 0.8 * (1 + 0.4 * s.dry).clip(0), EARTH * 0.6 + INK * 0.35)
         rim = s.mask().stroke(spline(edge, 3), 2 + 2 * near, 0.9, jitter=0.6, sampled=True).alpha
         s.add(rim * ink * smoothstep(-2, 0.2, s.grain))
-        if k in bare:
-            furrows(s, edge, lower, near, ink)
-        else:
-            crop_rows(s, edge, lower, near, ink * crop * uniform(0.75, 1.15))
+        cuts = [0, *sorted(brush.rng.choice(np.arange(8, 52), int(brush.rng.integers(1, 4)), replace=False)), 59]
+        for a, b in zip(cuts[:-1], cuts[1:]):
+            plot, below = edge[a: b + 1], lower[a: b + 1]
+            kind = "furrows" if k in bare else brush.pick(["crop", "crop", "crop", "crop", "crop", "thin", "fallow", "furrows"])
+            if kind == "furrows":
+                furrows(s, plot, below, near, ink)
+            elif kind == "fallow":
+                s.add(s.mask().polygon(np.r_[plot, below[::-1]]).alpha * ink * 0.08 * smoothstep(-1, 1, s.dry), EARTH)
+            else:
+                crop_rows(s, plot, below, near, ink * crop * (uniform(0.8, 1.2) if kind == "crop" else uniform(0.4, 0.6)),
+                          thin=kind == "thin")
+        bunds = s.mask()
+        for c in cuts[1:-1]:
+            bunds.stroke([edge[c] + [0, 2], (edge[c] + lower[c]) / 2 + [uniform(-6, 6) + (edge[c, 0] - cx) * 0.04, 0],
+                          lower[c] + [(edge[c, 0] - cx) * 0.08, -2]], 2 + 3 * near, 0.8, jitter=0.5, tip=0.4)
+        s.add(s.warp(bunds.alpha, 0.6) * ink * 0.9, EARTH * 0.6 + INK * 0.4)
     return edges
 
 
-def crop_rows(s, edge, lower, near, ink):
+def crop_rows(s, edge, lower, near, ink, thin=False):
     """Millet in rows that follow the terrace's curve, the heads nodding; bigger and sparser close by."""
     m = s.mask()
-    rows = int(3 + 3 * near)
+    rows = int(3 + 3 * near) - (1 if thin else 0)
     spacing = 9 + 14 * near
     for r in range(rows):
         t = (r + 0.6) / (rows + 0.4)
@@ -114,7 +130,7 @@ def crop_rows(s, edge, lower, near, ink):
         vigour = brush.wobble(len(line), uniform(6, 14), 2)
         wind = brush.wobble(len(line), uniform(10, 24), 2)
         for q, v, w in zip(line, vigour, wind):
-            if uniform() < 0.12 + 0.25 * smoothstep(0.2, 1.4, -v):
+            if uniform() < 0.12 + 0.25 * smoothstep(0.2, 1.4, -v) + (0.35 if thin else 0):
                 continue
             q = q + [uniform(-0.3, 0.3) * spacing, uniform(-2, 2)]
             h = height * uniform(0.7, 1.2) * (1 + 0.22 * np.clip(v, -1.5, 1.5))
