@@ -89,6 +89,21 @@ TEST_F(OverlayTest, AChangedSlotPlaysTheTimeShiftAndAnUnchangedOneDoesNot) {
   EXPECT_NEAR(particle.anchoredPosition.y, 28 + 14 * (5 % 3), 0.01);
   EXPECT_NEAR(ImageAt("Particle5").color.a, 0, 1e-4);
   EXPECT_NEAR(ImageAt("TimeFlash").color.a, 0, 1e-4);
+  ExpectColor(ImageAt("Particle5").color, {1, 0.88f, 0.32f, 0});
+
+  // The shift reads the risk that the last change left: red, even when this change calms the stockade.
+  ChangeState([](GameState& state) {
+    MakeCalm(state);
+    state.metrics.panic = 75;
+  });
+  ChangeState([slot](GameState& state) {
+    state.timeSlot = slot + 2;
+    state.metrics.panic = 10;
+  });
+  const Color flash = ImageAt("TimeFlash").color;
+  EXPECT_NEAR(flash.r, 0.82f, 1e-4);
+  EXPECT_NEAR(flash.g, 0.08f, 1e-4);
+  ExpectColor(ImageAt("Particle0").color, {0.98f, 0.18f, 0.10f, 0.78f});
 }
 
 struct Pressure {
