@@ -24,6 +24,10 @@ struct CinematicBeat {
   float Duration = 4;
   /// A guide's portrait is shown whole at its own proportions; the scenes fill the screen.
   bool KeepAspect = false;
+  /// Where the picture lies across the screen, as fractions of its width: a guide stands to one side, so that
+  /// the title and its seal fall beside the face and not on it.
+  float ArtLeft = 0;
+  float ArtRight = 1;
 };
 
 /// The five pages, in the order they are shown: 21.4 s in all.

@@ -217,6 +217,7 @@ void OpeningCinematicWindow::ApplyBeat(const CinematicBeat& beat) {
     KillTweens(*art);
     TweenAlpha(*art, kArtBeatAlpha, kArtFadeSeconds).SetEase(Ease::OutCubic);
     RectTransform& rect = RectOf(art->Owner());
+    rect.SetAnchors(beat.ArtLeft, 0, beat.ArtRight, 1);
     KillTweens(rect);
     rect.scale = {beat.StartScale, beat.StartScale};
     TweenScale(rect, beat.EndScale, beat.Duration).SetEase(Ease::Linear);
