@@ -114,7 +114,7 @@ def figure(s, x, y, h, pose="stand", facing=1, ink=1.0, cloth=0.4, head="knot"):
 def ground_shadow(s, x, y, reach, ink=1.0):
     """A soft pool of shade on the ground under someone or something, so that it stands rather than floats."""
     pool = s.mask().ellipse(x, y + reach * 0.05, reach, reach * 0.18).alpha
-    s.add(s.soften(pool, max(1.5, reach * 0.15)) * 0.45 * ink)
+    s.add(s.soften(pool, max(2.0, reach * 0.25)) * 0.4 * ink)
 
 
 def closed(points, step=1.5):

@@ -394,7 +394,12 @@ def hut(s, x, y, w, h, ink=1.0, door=True, smoke=False, roof=None):
     s.add(body * (1 - thatch) * (0.12 + 0.1 * s.blot + 0.5 * smoothstep(eave + h * 0.4, eave, s.Y)).clip(0) * ink)
     wattle = s.mask()
     for wx in np.arange(x - w / 2 + 6, x + w / 2, max(6, w / 14)):
-        wattle.stroke([(wx + uniform(-2, 2), y), (wx + uniform(-2, 2), eave)], 1.2, uniform(0.3, 0.6), tip=0.7)
+        # Hazel rods woven by hand: each leans and bows its own way, some lost under the daub.
+        if uniform() < 0.2:
+            continue
+        wx += uniform(-0.3, 0.3) * max(6, w / 14)
+        wattle.stroke([(wx + uniform(-2, 2), y), (wx + uniform(-3, 3), (y + eave) / 2), (wx + uniform(-3, 3), eave)],
+                      uniform(0.8, 1.8), uniform(0.2, 0.65), tip=0.5, jitter=0.5)
     for _ in range(int(w / 20) if y - eave > 20 else 0):
         px, py = uniform(x - w / 2, x + w / 2), uniform(eave + 10, y - 5)
         wattle.ellipse(px, py, uniform(4, 12), uniform(3, 7), 0.35)
@@ -408,8 +413,9 @@ def hut(s, x, y, w, h, ink=1.0, door=True, smoke=False, roof=None):
     lines = s.mask()
     lines.stroke([(x - w * 0.68, eave + 4), (x, eave + 9), (x + w * 0.68, eave + 4)], 3.5, 0.9, jitter=0.5)
     lines.stroke([(x - w * 0.14, eave - roof_h + 2), (x + w * 0.14, eave - roof_h + 2)], 4, 0.9)
-    lines.stroke([(x - w / 2, y), (x - w / 2, eave)], 1.6, 0.7, tip=0.7)
-    lines.stroke([(x + w / 2, y), (x + w / 2, eave)], 1.6, 0.7, tip=0.7)
+    for side in (-1, 1):
+        lines.stroke([(x + side * w / 2, y), (x + side * w / 2 + uniform(-2, 2), (y + eave) / 2), (x + side * w / 2 + uniform(-2, 2), eave)],
+                     uniform(1.4, 2.2), 0.7, tip=0.5, jitter=0.4)
     s.add(thatch * (0.5 + 0.15 * s.streak).clip(0) * ink, OCHRE * 0.8 + INK * 0.15)
     s.add(thatch * (0.15 + 0.4 * smoothstep(eave - roof_h * 0.3, eave + 8, s.Y)) * ink)
     s.add(straw.alpha * thatch * 0.9 * ink + lines.alpha * 1.4 * ink)

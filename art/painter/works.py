@@ -109,17 +109,22 @@ def earth_heap(s, x, y, w, h, ink=1.0):
 def tower(s, x, y, height=270, width=90, ink=1.0):
     """A watch platform on four lashed poles, a breastwork of palings and a scrap of thatch over it."""
     m = s.mask()
+    # Four trunks as they were felled, each with its own bow, braced with whatever poles were to hand.
     for side in (-1, 1):
-        m.stroke([(x + side * width * 0.5, y), (x + side * width * 0.38, y - height)], width * 0.07, tip=0.8)
+        bow = uniform(-0.05, 0.05) * width
+        m.stroke([(x + side * width * 0.5, y), (x + side * width * 0.44 + bow, y - height * 0.5), (x + side * width * 0.38, y - height)],
+                 width * uniform(0.06, 0.08), tip=0.6, jitter=0.3)
     for k in range(3):
         y0 = y - height * k / 3
-        y1 = y - height * (k + 1) / 3
-        m.stroke([(x - width * 0.5 + 5 * k, y0), (x + width * 0.38, y1)], width * 0.03, tip=0.8)
-        m.stroke([(x + width * 0.5 - 5 * k, y0), (x - width * 0.38, y1)], width * 0.03, tip=0.8)
-    m.stroke([(x - width * 0.62, y - height), (x + width * 0.62, y - height)], width * 0.09, tip=0.8)
-    a = s.warp(m.alpha, 0.4)
+        y1 = y - height * (k + 1) / 3 + uniform(-0.03, 0.03) * height
+        m.stroke([(x - width * 0.5 + 5 * k, y0), (x + width * 0.38, y1)], width * uniform(0.025, 0.04), tip=0.6, jitter=0.4)
+        m.stroke([(x + width * 0.5 - 5 * k, y0 + uniform(-0.03, 0.03) * height), (x - width * 0.38, y1)], width * uniform(0.025, 0.04),
+                 tip=0.6, jitter=0.4)
+    m.stroke([(x - width * 0.62, y - height), (x, y - height + uniform(-2, 3)), (x + width * 0.62, y - height - uniform(0, 4))],
+             width * 0.09, tip=0.6, jitter=0.3)
+    a = s.warp(m.alpha, 0.5)
     s.hide(a)
-    s.add(a * 1.5 * ink)
+    s.add(a * (1.1 + 0.5 * smoothstep(-1.3, 1.3, s.dry)) * ink)
     sc.palisade(s, x - width * 0.6, y - height, x + width * 0.6, y - height, width * 0.4, ink, spacing=width * 0.12)
     sc.hut(s, x, y - height - width * 0.55, width * 1.15, width * 0.12, ink, door=False, roof=width * 0.35)
 
@@ -141,9 +146,11 @@ def gate_leaves(s, x, y, width, height, open_=0.35, ink=1.0):
     s.add(a * (0.14 + 0.22 * smoothstep(-0.5, 1.5, s.streak)) * ink)
     lines = s.mask()
     for u in np.linspace(left + 8, x - 4, 6):
-        lines.stroke([(u, y), (u + uniform(-1, 1), y - height)], 1.6, 0.8, tip=0.8)
+        lines.stroke([(u, y), (u + uniform(-2, 2), y - height * 0.5), (u + uniform(-2, 2), y - height)], uniform(1.2, 2.4),
+                     uniform(0.55, 0.9), tip=0.5, jitter=0.45)
     for u in np.linspace(hinge - swung + 5, hinge - 4, 4):
-        lines.stroke([(u, y + 4), (u, y - height - 2)], 1.6, 0.8, tip=0.8)
+        lines.stroke([(u, y + 4), (u + uniform(-2, 2), y - height * 0.5), (u, y - height - 2)], uniform(1.2, 2.4), uniform(0.55, 0.9),
+                     tip=0.5, jitter=0.45)
     for v in (0.2, 0.78):
         lines.stroke([(left, y - height * v), (x, y - height * v - 2)], 6, 0.95, tip=0.8)
         lines.stroke([(hinge - swung, y - height * v + 4), (hinge, y - height * v)], 6, 0.95, tip=0.8)
@@ -272,7 +279,8 @@ def timber_frame(s, x, y, w, h, ink=1.0):
     """The bare poles of a storehouse going up, lashed where they cross."""
     m = s.mask()
     for dx in (-0.5, -0.17, 0.17, 0.5):
-        m.stroke([(x + dx * w, y), (x + dx * w + uniform(-3, 3), y - h)], 8, tip=0.85, jitter=0.2)
+        m.stroke([(x + dx * w, y), (x + dx * w + uniform(-4, 4), y - h * 0.5), (x + dx * w + uniform(-4, 4), y - h)], uniform(6.5, 9),
+                 tip=0.6, jitter=0.35)
     m.stroke([(x - w * 0.58, y - h), (x + w * 0.58, y - h)], 9, tip=0.85)
     for side in (-1, 1):
         m.stroke([(x + side * w * 0.6, y - h + 6), (x, y - h - w * 0.25)], 7, tip=0.85)
