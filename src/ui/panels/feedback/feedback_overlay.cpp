@@ -1,5 +1,6 @@
 #include "ui/panels/feedback/feedback_overlay.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/event_bus.h"
@@ -83,6 +84,16 @@ GainPopupArgs BuildModalArgs(const GameFeedbackMessage& message, TollvaneApp* ap
 
 std::string KeyOf(const GainPopupArgs& args) {
   return BuildModalKey(args.title, args.body, args.tone);
+}
+
+// The red key was touched: the whole screen flashes red and shakes, harder from a pull of 2 on.
+void ShowForbiddenImpulse(OverlayStage& stage, int level) {
+  const bool strong = IsStrongForbiddenImpulse(std::max(1, level));
+  stage.Root().SetAsLastSibling();
+  stage.Flash(strong ? Color{1, 0, 0, 0.14f} : Color{0.98f, 0.02f, 0.01f, 0.10f}, 0, strong ? 0.96f : 0.78f,
+              Ease::OutCubic);
+  stage.ShakeRoot(strong ? 0.62f : 0.46f, strong ? 17.5f : 11.5f, strong ? 30 : 22, 88);
+  stage.Play(OverlayStage::Clip::Danger, strong ? 1.0f : 0.98f);
 }
 
 // A screen that opens the popup directly reuses the window the overlay's own popup is in: that popup is then
@@ -203,15 +214,7 @@ void FeedbackOverlay::OnFeedback(GameFeedbackMessage message) {
   }
   s.toast.HideImmediate();
   // The flash comes before the queue, so it plays also for a popup that waits or is dropped as a repeat.
-  if (ShouldPlayForbiddenImpulse(message)) {
-    const int level = std::max(1, message.forbiddenImpulseLevel);
-    const bool strong = IsStrongForbiddenImpulse(level);
-    Owner().SetAsLastSibling();
-    s.stage.Flash(strong ? Color{1, 0, 0, 0.14f} : Color{0.98f, 0.02f, 0.01f, 0.10f}, 0, strong ? 0.96f : 0.78f,
-                  Ease::OutCubic);
-    s.stage.ShakeRoot(strong ? 0.62f : 0.46f, strong ? 17.5f : 11.5f, strong ? 30 : 22, 88);
-    s.stage.Play(OverlayStage::Clip::Danger, strong ? 1.0f : 0.98f);
-  }
+  if (ShouldPlayForbiddenImpulse(message)) ShowForbiddenImpulse(s.stage, message.forbiddenImpulseLevel);
 
   GainPopupArgs args = BuildModalArgs(message, App());
   TakeBackReplacedPopup(s.queue, s.popup.Get());
