@@ -108,7 +108,8 @@ def wall():
     people.figure(s, 1790, 726, 166, "hoe", -1, cloth=0.4)
     people.figure(s, 1890, 748, 172, "hoe", -1, cloth=0.35)
     works.paling_stack(s, 560, 724, 9, 170)
-    quiet_foot(s, 780, corners=(0, 1))
+    sc.bank(s, 770, 0.45, -0.02, 110)  # the near lip of the ridge, so the ground before the wall lies in depth
+    quiet_foot(s, 800, corners=(0, 1))
     return s.finish(vignette=0.24)
 
 
