@@ -12,6 +12,8 @@
 
 namespace Tollvane {
 
+class StreamingTextures;
+
 /// Resources by path through a cache of what was found: sprites, sound clips, window templates. Each kind is
 /// read by a loader that the game's start hands in, so this room needs no device of its own.
 class AssetManager final : public ComponentOf<AssetManager, ManagerBase>, public SpriteSource {
@@ -42,6 +44,9 @@ class AssetManager final : public ComponentOf<AssetManager, ManagerBase>, public
   /// A copy of the window template at the path under `parent`, keeping its local placement; null when missing.
   GameObject* Instantiate(std::string_view path, GameObject* parent);
   SpriteRef LoadSprite(std::string_view path) override { return Load<Sprite>(path); }
+  /// Where the textures whose picture changes while shown (a video's) are made; null when the start gave none.
+  StreamingTextures* Streaming() const { return streaming_; }
+  void SetStreaming(StreamingTextures* textures) { streaming_ = textures; }
 
   /// Empties the cache.
   void Shutdown() override;
@@ -58,6 +63,7 @@ class AssetManager final : public ComponentOf<AssetManager, ManagerBase>, public
 
   std::map<std::type_index, ErasedLoader> loaders_;
   std::map<std::string, Cached, std::less<>> cache_;
+  StreamingTextures* streaming_ = nullptr;
 };
 
 }  // namespace Tollvane

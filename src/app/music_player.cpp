@@ -2,6 +2,7 @@
 
 #include "app/audio_manager.h"
 #include "app/music_choice.h"
+#include "platform/media/audio_device.h"
 #include "platform/media/audio_source.h"
 #include "systems/state_math.h"
 
@@ -15,6 +16,8 @@ constexpr float kPitchSlewPerSecond = 0.18f;
 }  // namespace
 
 void AudioManager::Tick(float deltaTime) {
+  // The device starts the sounds whose clips have become ready and keeps the play positions, a video's clock too.
+  device_.Tick(deltaTime);
   if (bgmSource_ && bgmSource_->Clip()) {
     if (bgmDuckTimer_ > 0) bgmDuckTimer_ = std::max(0.0f, bgmDuckTimer_ - deltaTime);
     bgmSource_->SetVolume(

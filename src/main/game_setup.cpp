@@ -18,11 +18,12 @@
 namespace Tollvane {
 namespace {
 
-/// The asset cache's readers: pictures through the window's painter, window templates as text resources, sound
-/// clips onto the sound device.
+/// The asset cache's readers: pictures (and the textures a video draws into) through the window's painter, window
+/// templates as text resources, sound clips onto the sound device.
 void PrepareAssets(AssetManager& assets, const Resources& resources, SpriteFiles& sprites, AudioDevice& device) {
   assets.SetLoader<AudioClip>(AudioClipLoader(device, resources));
   assets.SetLoader<Sprite>([&sprites](std::string_view path) { return sprites.Load(path); });
+  assets.SetStreaming(&sprites.Streaming());
   assets.SetLoader<UiTemplate>([&resources](std::string_view path) -> std::shared_ptr<const UiTemplate> {
     const auto text = resources.ReadText(path);
     if (!text) return nullptr;

@@ -16,7 +16,7 @@ namespace Tollvane {
 
 namespace {
 
-class SdlTexture final : public Texture {
+class SdlTexture : public Texture {
  public:
   explicit SdlTexture(SDL_Texture* texture) : texture_(texture) {
     SDL_QueryTexture(texture, nullptr, nullptr, &width_, &height_);
@@ -33,6 +33,44 @@ class SdlTexture final : public Texture {
   SDL_Texture* texture_;
   int width_ = 0, height_ = 0;
 };
+
+/// A texture drawn into by the renderer, with the picture of the size last drawn into it kept on the side: a
+/// video sends one picture after another of the same size.
+class SdlStreamingTexture final : public SdlTexture {
+ public:
+  using SdlTexture::SdlTexture;
+  ~SdlStreamingTexture() override {
+    if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+  }
+  SdlStreamingTexture(const SdlStreamingTexture&) = delete;
+  SdlStreamingTexture& operator=(const SdlStreamingTexture&) = delete;
+
+  /// The side texture for pictures of this size, made anew when the size changes; null when it cannot be made.
+  SDL_Texture* PictureOf(SDL_Renderer& renderer, int width, int height) {
+    if (picture_ != nullptr && width == pictureWidth_ && height == pictureHeight_) return picture_;
+    if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    pictureWidth_ = width;
+    pictureHeight_ = height;
+    if (picture_ != nullptr) {
+      SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(picture_, SDL_ScaleModeLinear);
+    }
+    return picture_;
+  }
+
+ private:
+  SDL_Texture* picture_ = nullptr;
+  int pictureWidth_ = 0, pictureHeight_ = 0;
+};
+
+/// The largest rectangle of the picture's proportions that fits the target, centred in it.
+SDL_Rect FitCentred(int width, int height, int targetWidth, int targetHeight) {
+  const double scale = std::min(static_cast<double>(targetWidth) / width, static_cast<double>(targetHeight) / height);
+  const int w = static_cast<int>(std::lround(width * scale));
+  const int h = static_cast<int>(std::lround(height * scale));
+  return {(targetWidth - w) / 2, (targetHeight - h) / 2, w, h};
+}
 
 Uint8 Byte(float component) {
   return static_cast<Uint8>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255));
@@ -236,6 +274,41 @@ void SdlPainter::UpdateTexture(const Texture& texture, std::span<const std::uint
   const auto pixels = static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height());
   if (ours == nullptr || argb.size() < pixels) return;
   SDL_UpdateTexture(ours->Handle(), nullptr, argb.data(), texture.Width() * static_cast<int>(sizeof(std::uint32_t)));
+}
+
+TextureRef SdlPainter::MakeStreamingTexture(int width, int height) {
+  SDL_Renderer& renderer = state_->renderer;
+  SDL_Texture* handle = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (handle == nullptr) throw Error(ErrorKind::Unsupported, std::string("Cannot make a texture: ") + SDL_GetError());
+  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  auto texture = std::make_shared<SdlStreamingTexture>(handle);
+  SDL_Texture* previous = SDL_GetRenderTarget(&renderer);
+  SDL_SetRenderTarget(&renderer, handle);
+  SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+  SDL_RenderClear(&renderer);
+  SDL_SetRenderTarget(&renderer, previous);
+  state_->ApplyClip();
+  return texture;
+}
+
+void SdlPainter::DrawPicture(Texture& texture, int width, int height, std::span<const std::uint8_t> rgba) {
+  auto* ours = dynamic_cast<SdlStreamingTexture*>(&texture);
+  if (ours == nullptr || width <= 0 || height <= 0) return;
+  if (rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return;
+  SDL_Renderer& renderer = state_->renderer;
+  SDL_Texture* picture = ours->PictureOf(renderer, width, height);
+  if (picture == nullptr) return;
+  SDL_UpdateTexture(picture, nullptr, rgba.data(), width * 4);
+  SDL_Texture* previous = SDL_GetRenderTarget(&renderer);
+  SDL_SetRenderTarget(&renderer, ours->Handle());
+  SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+  SDL_RenderClear(&renderer);
+  const SDL_Rect fitted = FitCentred(width, height, ours->Width(), ours->Height());
+  SDL_RenderCopy(&renderer, picture, nullptr, &fitted);
+  SDL_SetRenderTarget(&renderer, previous);
+  // Changing the target forgets the clip; a picture drawn between two clipped draws must not lose theirs.
+  state_->ApplyClip();
 }
 
 void SdlPainter::Clear(Color color) {

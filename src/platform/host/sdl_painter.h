@@ -8,6 +8,7 @@
 
 #include "platform/text/text_layout.h"
 #include "platform/ui/painter.h"
+#include "platform/ui/streaming_texture.h"
 
 struct SDL_Renderer;
 
@@ -16,7 +17,7 @@ namespace Tollvane {
 /// The Painter over an SDL renderer: a window's or a software surface's. Every edge is rounded to a device pixel
 /// on its own, so slices that meet in canvas units meet on the device too; glyphs come from the glyph cache and
 /// are drawn one texel to one pixel.
-class SdlPainter final : public Painter {
+class SdlPainter final : public Painter, public StreamingTextures {
  public:
   /// `text` may be null when no font could be read: text is then not drawn.
   SdlPainter(SDL_Renderer& renderer, const TextEngine* text);
@@ -33,6 +34,10 @@ class SdlPainter final : public Painter {
   TextureRef MakeTexture(int width, int height, std::span<const std::uint32_t> argb);
   /// Replaces the pixels of a texture that MakeTexture made, as a video does each frame.
   void UpdateTexture(const Texture& texture, std::span<const std::uint32_t> argb);
+
+  TextureRef MakeStreamingTexture(int width, int height) override;
+  /// Draws on the renderer: call it between frames, not while the UI is being drawn.
+  void DrawPicture(Texture& texture, int width, int height, std::span<const std::uint8_t> rgba) override;
 
   /// Clears the drawable to a colour and forgets every clip: the start of a frame.
   void Clear(Color color);

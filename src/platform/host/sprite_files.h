@@ -20,6 +20,8 @@ class SpriteFiles {
   /// The sprite at the path, read anew; null when there is no picture there. A picture that does not decode is
   /// logged as a warning and null.
   SpriteRef Load(std::string_view path);
+  /// The same painter's textures that change while shown, for a video.
+  StreamingTextures& Streaming() const { return painter_; }
 
  private:
   SliceBorder BorderOf(std::string_view path);

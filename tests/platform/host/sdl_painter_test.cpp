@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "core/error.h"
 #include "platform/host/drawing_client.h"
@@ -112,6 +114,38 @@ TEST_F(SdlPainterTest, APictureMadeInCodeTakesNewPixelsInPlace) {
   pixels[1] = 0xFF00FF00u;
   host.GetPainter().UpdateTexture(*texture, pixels);
   EXPECT_TRUE(Near(Frame(draw).At(5, 5), {0, 1, 0, 1}));
+}
+
+TEST_F(SdlPainterTest, AStreamingTextureShowsEachPictureFittedWholeWithBlackAround) {
+  SdlPainter& painter = host.GetPainter();
+  const TextureRef texture = painter.MakeStreamingTexture(4, 2);
+  ASSERT_EQ(texture->Width(), 4);
+  ASSERT_EQ(texture->Height(), 2);
+  auto draw = [&](Painter& p) { p.DrawTexture(*texture, {0, 0, 4, 2}, At({0, 0, 40, 20}), {1, 1, 1, 1}); };
+  EXPECT_TRUE(Near(Frame(draw).At(20, 10), kBlack)) << "black before the first picture";
+
+  // A square picture in a wide texture: the middle half, black bars left and right.
+  const std::vector<std::uint8_t> red{255, 0, 0, 255};
+  painter.DrawPicture(*texture, 1, 1, red);
+  FramePixels frame = Frame(draw);
+  EXPECT_TRUE(Near(frame.At(20, 10), {1, 0, 0, 1}));
+  EXPECT_TRUE(Near(frame.At(3, 10), kBlack));
+  EXPECT_TRUE(Near(frame.At(37, 10), kBlack));
+
+  // The next picture, of another size and the texture's proportions, replaces it all: green left, blue right.
+  const std::vector<std::uint8_t> greenBlue{0, 255, 0, 255, 0, 0, 255, 255};
+  painter.DrawPicture(*texture, 2, 1, greenBlue);
+  frame = Frame(draw);
+  EXPECT_TRUE(Near(frame.At(3, 10), {0, 1, 0, 1}));
+  EXPECT_TRUE(Near(frame.At(37, 10), {0, 0, 1, 1}));
+
+  // A picture shorter than its size, and a texture that is not a streaming one, are left alone.
+  painter.DrawPicture(*texture, 2, 2, greenBlue);
+  EXPECT_TRUE(Near(Frame(draw).At(3, 10), {0, 1, 0, 1}));
+  const TextureRef still = painter.MakeTexture(1, 1, std::vector<std::uint32_t>{0xFFFFFFFFu});
+  painter.DrawPicture(*still, 1, 1, red);
+  auto drawStill = [&](Painter& p) { p.DrawTexture(*still, {0, 0, 1, 1}, At({0, 0, 10, 10}), {1, 1, 1, 1}); };
+  EXPECT_TRUE(Near(Frame(drawStill).At(5, 5), {1, 1, 1, 1}));
 }
 
 TEST_F(SdlPainterTest, TheGamesWebpPicturesDecode) {

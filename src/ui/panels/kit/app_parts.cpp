@@ -8,4 +8,9 @@ SpriteSource* SpritesOf(const TollvaneApp* app) {
   return ManagerOf<AssetManager>(app, "AssetManager");
 }
 
+StreamingTextures* StreamingTexturesOf(const TollvaneApp* app) {
+  AssetManager* assets = ManagerOf<AssetManager>(app, "AssetManager");
+  return assets ? assets->Streaming() : nullptr;
+}
+
 }  // namespace Tollvane

@@ -7,6 +7,7 @@
 namespace Tollvane {
 
 class SpriteSource;
+class StreamingTextures;
 
 /// The application's manager of class T in the place that `managerName` has in the manager order, or null
 /// without an application, before the managers are built, or when the place holds another class. Screens test
@@ -19,5 +20,7 @@ T* ManagerOf(const TollvaneApp* app, std::string_view managerName) {
 
 /// The sprites of the application's asset cache, or null.
 SpriteSource* SpritesOf(const TollvaneApp* app);
+/// Where the application makes textures that change while shown, as a video's; null without them.
+StreamingTextures* StreamingTexturesOf(const TollvaneApp* app);
 
 }  // namespace Tollvane

@@ -9,9 +9,11 @@
 #include "data/design_data_sources.h"
 #include "game/manager/game_manager.h"
 #include "game/rules/tollvane_game.h"
+#include "platform/media/video_player.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/button.h"
+#include "platform/ui/streaming_texture.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "ui/framework/ui_manager.h"
@@ -38,6 +40,9 @@ constexpr float kSealTo = 1.04f;
 constexpr float kSealSeconds = 1.25f;
 constexpr std::string_view kSkipLabel = "跳过";
 constexpr std::string_view kSkipHint = "点击跳过";
+// The video is drawn into a texture the size of the screen, never smaller than this.
+constexpr int kVideoMinWidth = 1280;
+constexpr int kVideoMinHeight = 720;
 
 const OpeningCinematicArgs* ArgsOf(const std::any& args) {
   return std::any_cast<OpeningCinematicArgs>(&args);
@@ -126,10 +131,11 @@ bool OpeningCinematicWindow::TryPlayVideo() {
   const std::filesystem::path source = FindOpeningVideo(*app);
   if (source.empty()) return false;
   if (!video_) {
+    // The video plays without the audio manager too, silently: it is only needed for its sound and the music.
     auto* audio = ManagerOf<AudioManager>(app, "AudioManager");
-    if (!audio) return false;
-    video_ = MakePlayerOpeningVideo(audio->Device());
+    video_ = MakePlayerOpeningVideo(audio ? &audio->Device() : nullptr);
   }
+  EnsureVideoTexture();
   if (!videoBgmHeld_) {
     if (auto* audio = ManagerOf<AudioManager>(app, "AudioManager")) {
       audio->EnterVideoCinematicMode();
@@ -165,8 +171,32 @@ bool OpeningCinematicWindow::TryPlayVideo() {
   return true;
 }
 
+void OpeningCinematicWindow::EnsureVideoTexture() {
+  shownPicture_ = 0;
+  StreamingTextures* textures = StreamingTexturesOf(App());
+  if (!textures) return;  // nothing to draw with: the video's sound plays over black
+  const Vec2 screen = GetScene().ScreenSize();
+  const int width = std::max(kVideoMinWidth, static_cast<int>(screen.x));
+  const int height = std::max(kVideoMinHeight, static_cast<int>(screen.y));
+  if (!videoTexture_ || videoTexture_->Width() != width || videoTexture_->Height() != height) {
+    videoTexture_ = textures->MakeStreamingTexture(width, height);
+  }
+  if (RawImage* video = parts_.videoImage.Get()) video->texture = videoTexture_;
+}
+
+void OpeningCinematicWindow::ShowVideoPicture() {
+  const VideoFrame* picture = video_ ? video_->Picture() : nullptr;
+  StreamingTextures* textures = StreamingTexturesOf(App());
+  if (!picture || !textures || !videoTexture_ || picture->number == 0 || picture->number == shownPicture_) return;
+  textures->DrawPicture(*videoTexture_, picture->width, picture->height, picture->rgba);
+  shownPicture_ = picture->number;
+}
+
 void OpeningCinematicWindow::Update(float deltaTime) {
-  if (video_) video_->Tick(deltaTime);
+  if (video_) {
+    video_->Tick(deltaTime);
+    ShowVideoPicture();
+  }
   if (!waitingForVideoPrepare_ || (video_ && video_->IsPrepared())) return;
   if (GetScene().Time().unscaledTime - videoPrepareStartedAt_ < VideoPrepareTimeoutSeconds) return;
   Log::Warning("Tollvane opening video prepare timed out; falling back to illustrated cinematic.");

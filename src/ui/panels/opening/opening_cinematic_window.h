@@ -1,12 +1,14 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
 
 #include "platform/scene/handle.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/painter.h"
 #include "ui/framework/ui_base.h"
 #include "ui/panels/opening/opening_beats.h"
 #include "ui/panels/opening/opening_video.h"
@@ -60,6 +62,8 @@ class OpeningCinematicWindow final : public ComponentOf<OpeningCinematicWindow, 
   void StartCinematic(const OpeningCinematicArgs* args);
   bool TryPlayVideo();
   void StopVideo();
+  void EnsureVideoTexture();
+  void ShowVideoPicture();
   void PlayFallbackCinematic();
   void ApplyBeat(const CinematicBeat& beat);
   void SetFallbackChromeVisible(bool visible);
@@ -68,6 +72,8 @@ class OpeningCinematicWindow final : public ComponentOf<OpeningCinematicWindow, 
 
   OpeningVisuals parts_;
   std::unique_ptr<OpeningVideo> video_;
+  TextureRef videoTexture_;
+  std::int64_t shownPicture_ = 0;
   Tween cinematicSequence_;
   Tween bodyTween_;
   std::function<void()> completed_;

@@ -3,20 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "app/audio_manager.h"
 #include "app/save_manager.h"
 #include "app/tollvane_app.h"
 #include "core/error.h"
 #include "core/log.h"
 #include "game/manager/game_manager.h"
 #include "game/rules/tollvane_game.h"
+#include "platform/host/headless_host.h"
+#include "platform/media/video_fixture.h"
+#include "platform/media/video_player.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "played/played_game.h"
 #include "support/temporary_folder.h"
@@ -34,6 +41,7 @@ class ScriptedVideo final : public OpeningVideo {
   int prepares = 0;
   int plays = 0;
   std::filesystem::path file;
+  VideoFrame picture;
 
   void SetHandlers(Handlers handlers) override { handlers_ = std::move(handlers); }
   void Prepare(const std::filesystem::path& path) override {
@@ -45,6 +53,7 @@ class ScriptedVideo final : public OpeningVideo {
   void Stop() override { next = Next::Nothing; }
   bool IsPrepared() const override { return prepared_; }
   bool IsPlaying() const override { return plays > 0; }
+  const VideoFrame* Picture() const override { return &picture; }
   void Tick(float) override {
     const Next now = std::exchange(next, Next::Nothing);
     if (now == Next::Prepared) {
@@ -60,6 +69,26 @@ class ScriptedVideo final : public OpeningVideo {
  private:
   Handlers handlers_;
   bool prepared_ = false;
+};
+
+/// The platform's player, handed a clip of the test's in place of the opening, which the game does not ship.
+class ClipInPlace final : public OpeningVideo {
+ public:
+  ClipInPlace(std::unique_ptr<OpeningVideo> player, std::filesystem::path clip)
+      : player_(std::move(player)), clip_(std::move(clip)) {}
+
+  void SetHandlers(Handlers handlers) override { player_->SetHandlers(std::move(handlers)); }
+  void Prepare(const std::filesystem::path&) override { player_->Prepare(clip_); }
+  void Play() override { player_->Play(); }
+  void Stop() override { player_->Stop(); }
+  bool IsPrepared() const override { return player_->IsPrepared(); }
+  bool IsPlaying() const override { return player_->IsPlaying(); }
+  const VideoFrame* Picture() const override { return player_->Picture(); }
+  void Tick(float deltaTime) override { player_->Tick(deltaTime); }
+
+ private:
+  std::unique_ptr<OpeningVideo> player_;
+  std::filesystem::path clip_;
 };
 
 struct OpeningTest : ::testing::Test {
@@ -82,13 +111,16 @@ struct OpeningTest : ::testing::Test {
   std::string Title() const { return Get<Text>("TitleText").GetText(); }
   /// Opens the opening with a scripted video in place of the platform's player, counting its completions.
   ScriptedVideo& StartWithScriptedVideo(bool forceReplay = false) {
-    auto& window = game.App().UI().Open<OpeningCinematicWindow>(OpeningCinematicArgs{nullptr, true});
     auto video = std::make_unique<ScriptedVideo>();
     ScriptedVideo& scripted = *video;
+    StartWith(std::move(video), forceReplay);
+    return scripted;
+  }
+  void StartWith(std::unique_ptr<OpeningVideo> video, bool forceReplay = false) {
+    auto& window = game.App().UI().Open<OpeningCinematicWindow>(OpeningCinematicArgs{nullptr, true});
     window.UseVideo(std::move(video));
     OpeningCinematicWindow::Play(
         game.App(), [this] { ++completions; }, forceReplay);
-    return scripted;
   }
 };
 
@@ -253,6 +285,42 @@ TEST(OpeningAutoPlay, OnlyAFreshRunningRunThatHasNotSeenItPlaysTheOpening) {
         << "day " << c.day << " slot " << c.timeSlot << (c.seen ? " seen" : "") << (c.batch ? " batch" : "");
   }
   EXPECT_FALSE(OpeningCinematicWindow::ShouldAutoPlayState(nullptr, true, false));
+}
+
+TEST_F(OpeningTest, ADecodedVideoReachesTheScreenThroughATextureTheSizeOfTheScreen) {
+  const std::filesystem::path module = TOLLVANE_VIDEO_MODULE;
+  if (!std::filesystem::exists(module)) GTEST_SKIP() << "the video decoder module is not built here: " << module;
+  TemporaryFolder clips;
+  const std::filesystem::path clip = clips.Path() / "opening.mp4";
+  VideoFixture::WriteClip(clip, {.frameRate = 10, .pictures = 20});  // red for a second, then blue for one
+  StartWith(std::make_unique<ClipInPlace>(MakePlayerOpeningVideo(&game.App().Audio().Device(), module), clip));
+
+  const RawImage& video = Get<RawImage>("VideoImage");
+  ASSERT_NE(video.texture, nullptr);
+  EXPECT_EQ(video.texture->Width(), 1600) << "the screen is wider than 1280";
+  EXPECT_EQ(video.texture->Height(), 900) << "the screen is taller than 720";
+
+  // Decoding runs on its own thread: real time between frames, and a generous while before giving up.
+  Color centre{};
+  auto runUntil = [&](const std::function<bool(Color)>& seen) {
+    for (int i = 0; i < 400 && IsOpen(); ++i) {
+      centre = game.Host().DrawFrame().At(800, 450);
+      if (seen(centre)) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      game.Step(1.0 / 60);
+    }
+  };
+  // The video shows through the shade (0.02, 0.01, 0, 0.48): its red comes out at about half strength.
+  runUntil([](Color c) { return c.r > 0.4f; });
+  EXPECT_GT(centre.r, 0.4f);
+  EXPECT_LT(centre.b, 0.1f);
+  EXPECT_EQ(Get<Text>("HintText").GetText(), "点击跳过");
+  runUntil([](Color c) { return c.b > 0.4f; });
+  EXPECT_GT(centre.b, 0.4f) << "later pictures replace the first";
+  EXPECT_LT(centre.r, 0.1f);
+  runUntil([](Color) { return false; });
+  EXPECT_FALSE(IsOpen()) << "the end of the video completes the opening";
+  EXPECT_EQ(completions, 1);
 }
 
 }  // namespace
