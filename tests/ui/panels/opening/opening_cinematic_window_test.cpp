@@ -21,6 +21,7 @@
 #include "game/manager/game_manager.h"
 #include "game/rules/tollvane_game.h"
 #include "platform/host/headless_host.h"
+#include "platform/media/audio_device.h"
 #include "platform/media/video_fixture.h"
 #include "platform/media/video_player.h"
 #include "platform/ui/graphic.h"
@@ -293,12 +294,6 @@ TEST_F(OpeningTest, ADecodedVideoReachesTheScreenThroughATextureTheSizeOfTheScre
   TemporaryFolder clips;
   const std::filesystem::path clip = clips.Path() / "opening.mp4";
   VideoFixture::WriteClip(clip, {.frameRate = 10, .pictures = 20});  // red for a second, then blue for one
-  StartWith(std::make_unique<ClipInPlace>(MakePlayerOpeningVideo(&game.App().Audio().Device(), module), clip));
-
-  const RawImage& video = Get<RawImage>("VideoImage");
-  ASSERT_NE(video.texture, nullptr);
-  EXPECT_EQ(video.texture->Width(), 1600) << "the screen is wider than 1280";
-  EXPECT_EQ(video.texture->Height(), 900) << "the screen is taller than 720";
 
   // Decoding runs on its own thread: real time between frames, and a generous while before giving up.
   Color centre{};
@@ -310,17 +305,33 @@ TEST_F(OpeningTest, ADecodedVideoReachesTheScreenThroughATextureTheSizeOfTheScre
       game.Step(1.0 / 60);
     }
   };
-  // The video shows through the shade (0.02, 0.01, 0, 0.48): its red comes out at about half strength.
-  runUntil([](Color c) { return c.r > 0.4f; });
-  EXPECT_GT(centre.r, 0.4f);
-  EXPECT_LT(centre.b, 0.1f);
-  EXPECT_EQ(Get<Text>("HintText").GetText(), "点击跳过");
-  runUntil([](Color c) { return c.b > 0.4f; });
-  EXPECT_GT(centre.b, 0.4f) << "later pictures replace the first";
-  EXPECT_LT(centre.r, 0.1f);
-  runUntil([](Color) { return false; });
-  EXPECT_FALSE(IsOpen()) << "the end of the video completes the opening";
-  EXPECT_EQ(completions, 1);
+  TextureRef firstTexture;
+  // With the sound on the game's device, and without a device (no audio manager): the pictures alone.
+  for (AudioDevice* device : {&game.App().Audio().Device(), static_cast<AudioDevice*>(nullptr)}) {
+    SCOPED_TRACE(device ? "with sound" : "without a sound device");
+    completions = 0;
+    StartWith(std::make_unique<ClipInPlace>(MakePlayerOpeningVideo(device, module), clip));
+    const RawImage& video = Get<RawImage>("VideoImage");
+    ASSERT_NE(video.texture, nullptr);
+    EXPECT_EQ(video.texture->Width(), 1600) << "the screen is wider than 1280";
+    EXPECT_EQ(video.texture->Height(), 900) << "the screen is taller than 720";
+    if (firstTexture) {
+      EXPECT_EQ(video.texture, firstTexture) << "a texture of the right size is kept";
+    }
+    firstTexture = video.texture;
+
+    // The video shows through the shade (0.02, 0.01, 0, 0.48): its red comes out at about half strength.
+    runUntil([](Color c) { return c.r > 0.4f; });
+    EXPECT_GT(centre.r, 0.4f);
+    EXPECT_LT(centre.b, 0.1f);
+    EXPECT_EQ(Get<Text>("HintText").GetText(), "点击跳过");
+    runUntil([](Color c) { return c.b > 0.4f; });
+    EXPECT_GT(centre.b, 0.4f) << "later pictures replace the first";
+    EXPECT_LT(centre.r, 0.1f);
+    runUntil([](Color) { return false; });
+    EXPECT_FALSE(IsOpen()) << "the end of the video completes the opening";
+    EXPECT_EQ(completions, 1);
+  }
 }
 
 }  // namespace
