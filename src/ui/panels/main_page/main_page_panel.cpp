@@ -110,6 +110,8 @@ void MainPagePanel::OpenFocusPopup(bool showReview) {
 void MainPagePanel::OnGameStateChanged(GameStateChanged /*message*/) {
   if (TollvaneGame* game = LiveGameOf(App())) page_->review.OnStateChanged(*game);
   Refresh();
+  // Only after the refresh has shown the change does the new state become the one later changes compare with.
+  if (TollvaneGame* game = LiveGameOf(App())) page_->review.AfterStateChangedRefresh(*game);
 }
 
 void MainPagePanel::OnReportCreated(ReportCreated message) {

@@ -31,8 +31,15 @@ constexpr Color kNameInk{0.28f, 0.12f, 0.03f, 1};
 constexpr int kOverlaySortingOrder = 550;
 
 /// A tutorial text: shrinks down to six points under its size (never under 10), cut when it still does not fit.
+/// A centred text sits in the middle of its box both ways, so a short title or name does not hug the top edge.
 TextLook TutorialText(float size, bool bold, TextAlignX align, Color color) {
-  return {.size = size, .bold = bold, .align = align, .color = color, .autoSizeMin = std::max(size - 6, 10.0f)};
+  const TextAlignY alignY = align == TextAlignX::Center ? TextAlignY::Middle : TextAlignY::Top;
+  return {.size = size,
+          .bold = bold,
+          .align = align,
+          .alignY = alignY,
+          .color = color,
+          .autoSizeMin = std::max(size - 6, 10.0f)};
 }
 
 Text& AddTutorialText(GameObject& parent, std::string name, Anchors anchors, const TextLook& look) {

@@ -63,7 +63,11 @@ GameObject& AddPart(GameObject& page, std::string_view name) {
 // A made text starts empty and, unless said otherwise, hidden until the part that writes it shows it.
 Text& FindOrCreateText(GameObject& page, std::string_view name, Anchors anchors, bool startHidden = true) {
   if (GameObject* found = FindPart(page, name)) {
-    if (Text* text = found->GetComponent<Text>()) return *text;
+    // Dressing takes no input, whether the template brought it or the code made it.
+    if (Text* text = found->GetComponent<Text>()) {
+      text->raycastTarget = false;
+      return *text;
+    }
     throw Error(ErrorKind::Format,
                 "the template of " + page.Name() + " has no " + std::string(name) + " of the kind wanted");
   }

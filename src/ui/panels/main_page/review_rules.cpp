@@ -14,6 +14,10 @@ void ReviewRecorder::OnRefresh(const TollvaneGame& game) {
 void ReviewRecorder::OnStateChanged(const TollvaneGame& game) {
   FollowRun(game);
   TellChange(game);
+}
+
+void ReviewRecorder::AfterStateChangedRefresh(const TollvaneGame& game) {
+  FollowRun(game);
   snapshot_ = StateDeltaSnapshot::From(game.State());
   hasSnapshot_ = true;
 }

@@ -19,8 +19,11 @@ class ReviewRecorder {
  public:
   /// At the end of a page refresh: the first snapshot of a run is taken.
   void OnRefresh(const TollvaneGame& game);
-  /// The state changed: what changed since the last snapshot is told, then the state becomes the snapshot.
+  /// The state changed: what changed since the last snapshot is told; the snapshot stays until the page has
+  /// been refreshed with that line.
   void OnStateChanged(const TollvaneGame& game);
+  /// After the refresh that followed a change of state: the state becomes the snapshot.
+  void AfterStateChangedRefresh(const TollvaneGame& game);
   /// A report was written: what changed since the last snapshot is told; the snapshot stays.
   void OnReportCreated(const TollvaneGame& game);
   /// A feedback message: its echo replaces the last one when it has one.

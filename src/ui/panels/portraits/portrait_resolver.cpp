@@ -22,8 +22,13 @@ SpriteRef FirstFound(AssetManager& assets, const std::vector<PortraitRules::Port
 }  // namespace
 
 SpriteRef PortraitResolver::LoadCharacterPortrait(AssetManager* assets, const RuntimeCharacter* character) {
-  if (assets == nullptr || character == nullptr) return nullptr;
-  return FirstFound(*assets, PortraitRules::CharacterPortraitSteps(character->id, true));
+  if (character == nullptr) return nullptr;
+  // Own portrait, then the guide's, then (only with an asset manager) the core portrait. The direct reads of
+  // the first two also go through the asset manager, so without one nothing at all is found.
+  const std::vector<PortraitRules::PortraitStep> steps =
+      PortraitRules::CharacterPortraitSteps(character->id, assets != nullptr);
+  if (assets == nullptr) return nullptr;
+  return FirstFound(*assets, steps);
 }
 
 SpriteRef PortraitResolver::LoadOrdinaryPortrait(AssetManager* assets, std::string_view ordinaryType) {

@@ -20,6 +20,7 @@
 #include "ui/panels/job_assignment/job_assignment_window.h"
 #include "ui/panels/kit/button_looks.h"
 #include "ui/panels/kit/live_game.h"
+#include "ui/panels/kit/screen_motion.h"
 #include "ui/panels/kit/screen_parts.h"
 #include "ui/panels/kit/widgets.h"
 #include "ui/panels/work_scene/scene_actors.h"
@@ -220,7 +221,11 @@ void WorkSceneWindow::RefreshSceneButtons(const TollvaneGame& game) {
     SetLabel(tab, SceneTabs::BuildCaption(scene.shortLabel, state));
     pulse.Kill();
     pulse = {};
-    if (tab.Owner().GetComponent<Image>() == nullptr) continue;
+    // A tab without an image is not dressed, but it still loses any pulse it had and stands at full size.
+    if (tab.Owner().GetComponent<Image>() == nullptr) {
+      StopAttention(tab.Owner());
+      continue;
+    }
     DressButton(tab, SceneTabs::BuildStyle(state), pulse);
   }
   SetLabel(*closeButton_, "返回山寨");

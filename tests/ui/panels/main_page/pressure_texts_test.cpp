@@ -22,6 +22,9 @@ TEST(OrdinaryNameList, CountsBlankAliasesAmongThePlaces) {
   EXPECT_EQ(BuildOrdinaryNameList(page.Game(), 4), "甲、丙、丁");
   page.State().ordinaryNotables = {{.alias = ""}, {.alias = "乙"}};
   EXPECT_EQ(BuildOrdinaryNameList(page.Game(), 1), "");
+  // The count of the rest follows only a name that was written: blank places alone give no bare "等N人".
+  page.State().ordinaryNotables = {{.alias = ""}, {.alias = ""}, {.alias = ""}, {.alias = "丁"}};
+  EXPECT_EQ(BuildOrdinaryNameList(page.Game(), 3), "");
 }
 
 TEST(OrdinaryStake, NamesThreeWithTheirTradesAndPressesByTheRisk) {

@@ -21,6 +21,10 @@ TEST(ReviewRecorder, TellsWhatChangedSinceTheLastStateChange) {
   review.OnStateChanged(page.Game());
   EXPECT_EQ(review.Memory().stateDelta.line, "代价落下：恐慌 +1  粮 +6");
   EXPECT_EQ(review.Memory().stateDelta.tone, GameFeedbackTone::Danger);
+  // Until the refresh after the change is over, the snapshot is still the old state.
+  review.OnStateChanged(page.Game());
+  EXPECT_EQ(review.Memory().stateDelta.line, "代价落下：恐慌 +1  粮 +6");
+  review.AfterStateChangedRefresh(page.Game());
   // An operation that changes none of the numbers empties the line.
   review.OnStateChanged(page.Game());
   EXPECT_EQ(review.Memory().stateDelta.line, "");
