@@ -1,5 +1,6 @@
 #include "data/shipped_season.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/json.h"
@@ -46,4 +47,26 @@ const std::vector<std::string>& AllTexts() {
   return texts;
 }
 
+const std::vector<ReportLine>& ReportLines() {
+  static const std::vector<ReportLine> all = [] {
+    std::vector<ReportLine> lines;
+    auto collect = [&](const std::string& owner, const std::vector<EffectDef>& effects) {
+      const bool injures = std::ranges::any_of(effects, [](const EffectDef& e) {
+        return e.op == "population_delta" && e.group == "injured" && e.amount > 0;
+      });
+      for (const EffectDef& e : effects)
+        if (e.op == "add_report") lines.push_back({owner, e.section, e.text, injures, &effects});
+    };
+    for (const EventDef& e : Season().Events())
+      collect(e.id, e.effects);
+    for (const JudgementDef& j : Season().Judgements())
+      if (j.choices)
+        for (const JudgementChoiceDef& c : *j.choices)
+          collect(j.id + "/" + c.id, c.effects);
+    for (const CharacterDef& c : Season().Characters())
+      collect(c.id, c.expelEffect);
+    return lines;
+  }();
+  return all;
+}
 }  // namespace Tollvane::Shipped

@@ -15,4 +15,15 @@ const TollvaneDesignDatabase& Season();
 /// Every string value of every table file, for checks on what players read.
 const std::vector<std::string>& AllTexts();
 
+/// A line that an event, a judgement's choice or an expulsion writes into the night report, with its owner's effects.
+struct ReportLine {
+  std::string owner;
+  std::string section;
+  std::string text;
+  bool injures = false;
+  const std::vector<EffectDef>* effects = nullptr;
+};
+/// Every report line of the season.
+const std::vector<ReportLine>& ReportLines();
+
 }  // namespace Tollvane::Shipped

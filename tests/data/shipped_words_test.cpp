@@ -15,6 +15,8 @@
 namespace Tollvane {
 namespace {
 
+using Shipped::ReportLine;
+using Shipped::ReportLines;
 using Shipped::Season;
 using Strings = std::vector<std::string>;
 
@@ -27,14 +29,6 @@ constexpr std::array<std::string_view, 15> kSevereWords{
 constexpr std::array<std::string_view, 16> kSections{
     "Crisis",   "Forbidden", "FinalCrisis", "Ending", "Mood",    "Consumption", "Character",   "CharacterReport",
     "Intrigue", "Bond",      "Aftermath",   "Reveal", "Notable", "Judgement",   "WarPressure", "Work"};
-
-struct ReportLine {
-  std::string owner;
-  std::string section;
-  std::string text;
-  bool injures = false;
-  const std::vector<EffectDef>* effects = nullptr;
-};
 
 // The label a marker carries, and what the line's own effects must change by that amount.
 struct MarkerLabel {
@@ -69,25 +63,6 @@ int Change(const std::vector<EffectDef>& effects, const MarkerLabel& label) {
     if (e.op == label.op && name == label.name) sum += e.amount;
   }
   return sum;
-}
-
-std::vector<ReportLine> ReportLines() {
-  std::vector<ReportLine> lines;
-  auto collect = [&](const std::string& owner, const std::vector<EffectDef>& effects) {
-    const bool injures = std::ranges::any_of(
-        effects, [](const EffectDef& e) { return e.op == "population_delta" && e.group == "injured" && e.amount > 0; });
-    for (const EffectDef& e : effects)
-      if (e.op == "add_report") lines.push_back({owner, e.section, e.text, injures, &effects});
-  };
-  for (const EventDef& e : Season().Events())
-    collect(e.id, e.effects);
-  for (const JudgementDef& j : Season().Judgements())
-    if (j.choices)
-      for (const JudgementChoiceDef& c : *j.choices)
-        collect(j.id + "/" + c.id, c.effects);
-  for (const CharacterDef& c : Season().Characters())
-    collect(c.id, c.expelEffect);
-  return lines;
 }
 
 std::string FirstSentence(const std::string& text) {
