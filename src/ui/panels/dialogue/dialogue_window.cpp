@@ -156,7 +156,7 @@ void DialogueWindow::WireButtons() {
 
 void DialogueWindow::Refresh() {
   if (App() == nullptr) return;
-  if (titleText_ == nullptr || talkButton_ == nullptr) {
+  if (titleText_ == nullptr || bodyText_ == nullptr || talkButton_ == nullptr) {
     BindControls();
     WireButtons();
   }

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app_screens.h"
+#include "app/asset_manager.h"
 #include "app/event_bus.h"
 #include "app/messages.h"
 #include "app/tollvane_app.h"
@@ -15,12 +18,15 @@
 #include "game/manager/game_manager.h"
 #include "game/rules/tollvane_game.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_template.h"
 #include "played/played_game.h"
 #include "support/temporary_folder.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/panels/dialogue/dialogue_window.h"
 #include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/feedback/night_report_panel.h"
 #include "ui/panels/kit/screen_parts.h"
@@ -144,6 +150,28 @@ TEST_F(PlayedPageTest, TheNightButtonConfirmsThenTheNightReportOpens) {
   EXPECT_TRUE(Ui().IsOpen<NightReportPanel>());
 }
 
+TEST_F(PlayedPageTest, AReportThatOpensByItselfLiesOnTheCouncilUntilTheRunHasEnded) {
+  Begin();
+  ClearTheGate();
+  game.App().Game().SpendIdleTime();
+  DismissPopups();
+  ASSERT_TRUE(Rules().CanResolveNight());
+  game.App().Game().ResolveNight();
+  ASSERT_TRUE(Ui().IsOpen<NightReportPanel>());
+  const WorkSceneWindow* council = Ui().GetOpen<WorkSceneWindow>();
+  ASSERT_NE(council, nullptr);
+  EXPECT_EQ(council->SceneId(), "council");
+  EXPECT_FALSE(Ui().IsOpen<DialogueWindow>());  // the council's call is held back under the report
+  Ui().Close<NightReportPanel>();
+  Ui().Close<WorkSceneWindow>();
+
+  // Once the run has ended the report is read alone.
+  Rules().MutableState().phase = GamePhase::Ended;
+  game.App().Events().Publish(ReportCreated{.report = nullptr, .autoOpen = true});
+  EXPECT_TRUE(Ui().IsOpen<NightReportPanel>());
+  EXPECT_FALSE(Ui().IsOpen<WorkSceneWindow>());
+}
+
 TEST_F(PlayedPageTest, SpentSlotsRaiseTheDayEndPromptOnceThePopupsAreRead) {
   Begin();
   ClearTheGate();
@@ -216,6 +244,37 @@ TEST(BrokenPageTest, AFirstScreenThatCannotOpenShowsInTheStartupErrorBox) {
   PlayedGame game(SourceTreeFolders(TOLLVANE_SOURCE_DIR, player.Path()), &screens);
   game.Step(0.2);
   EXPECT_NE(game.App().StartupError().find("has no StatusPanel"), std::string::npos) << game.App().StartupError();
+}
+
+// The real screens with the shipped page template, its status panel renamed away as a broken template would
+// lose it: the page cannot be bound, and the player is told why in the start-up error box.
+TEST(BrokenPageTest, TheRealScreensShowABrokenPageTemplateInTheStartupErrorBox) {
+  TemporaryFolder player;
+  TollvaneScreens screens;
+  const StorageFolders folders = SourceTreeFolders(TOLLVANE_SOURCE_DIR, player.Path());
+  PlayedGame game(folders, &screens);
+  ASSERT_EQ(game.App().StartupError(), "");
+  ASSERT_EQ(game.Find("Panel/MainPagePanel"), nullptr);  // the opening film plays before the page is made
+
+  const Resources resources{RealFileSystem(), folders.resources};
+  AssetManager& assets = game.App().Assets();
+  assets.SetLoader<UiTemplate>([&resources](std::string_view path) -> std::shared_ptr<const UiTemplate> {
+    std::optional<std::string> text = resources.ReadText(path);
+    if (!text) return nullptr;
+    if (path == "Tollvane/UI/MainPagePanel") {
+      const std::string kept = "\"name\": \"StatusPanel\"";
+      const std::size_t at = text->find(kept);
+      if (at == std::string::npos) throw Error(ErrorKind::Format, "the shipped page template has no StatusPanel");
+      text->replace(at, kept.size(), "\"name\": \"LostPanel\"");
+    }
+    return std::make_shared<const UiTemplate>(UiTemplate::Parse(*text, std::string(path)));
+  });
+  assets.Shutdown();  // nothing read before stays cached
+
+  game.Step(0.5);
+  ASSERT_TRUE(game.Tap("System/OpeningCinematicWindow/SkipButton"));
+  game.Step(0.5);
+  EXPECT_NE(game.App().StartupError().find("StatusPanel"), std::string::npos) << game.App().StartupError();
 }
 
 // A page template of the fewest parts: the required texts, the status panel and the fourteen required buttons.

@@ -135,6 +135,26 @@ TEST_F(PlayedSceneTest, ASiteVisitThenATalkEachSpendAnActionAndTheSiteIsThenSeen
   EXPECT_FALSE(game.App().UI().IsOpen<WorkSceneWindow>());
 }
 
+TEST_F(PlayedSceneTest, TheDialoguesInspectButtonVisitsTheSiteForOneAction) {
+  BeginTheDay();
+  OpenSite("field", true);
+  ASSERT_TRUE(game.Tap(At(kScene, "ActorButton0")));
+  game.Step(0.5);
+  ASSERT_TRUE(game.App().UI().IsOpen<DialogueWindow>());
+  EXPECT_EQ(LabelAt(At(kDialogue, "InspectButton")), "看现场(花一手)");
+  ASSERT_TRUE(Interactable(At(kDialogue, "InspectButton")));
+
+  const int slot = State().timeSlot;
+  ASSERT_TRUE(game.Tap(At(kDialogue, "InspectButton")));
+  EXPECT_EQ(State().timeSlot, slot + 1);
+  EXPECT_TRUE(Rules().HasVisitedSceneToday("field"));
+  // The dialogue stays up and now tells that the site has been seen; the site below knows it too.
+  ASSERT_TRUE(game.App().UI().IsOpen<DialogueWindow>());
+  EXPECT_EQ(LabelAt(At(kDialogue, "InspectButton")), "此处已看");
+  EXPECT_FALSE(Interactable(At(kDialogue, "InspectButton")));
+  EXPECT_EQ(LabelAt(At(kScene, "SceneButton1")), "> 田地 已看");
+}
+
 TEST_F(PlayedSceneTest, ListeningToAnOrdinaryPersonGivesThemANameWithThePlayer) {
   BeginTheDay();
   OpenSite("field", true);
