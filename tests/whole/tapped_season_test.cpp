@@ -52,6 +52,8 @@ struct Tapper {
   PlayedGame& game;
   // Takes everyone in and never works the field or the wall.
   bool reckless = false;
+  // TOLLVANE_TAP_TRACE prints each tap (with TOLLVANE_TAP_ALL, every button offered); TOLLVANE_TAP_FRAMES=DIR
+  // draws the screen after each tap into DIR, to look at where a season went.
   bool trace = std::getenv("TOLLVANE_TAP_TRACE") != nullptr;
   std::vector<std::string> cut;
   int taps = 0;
@@ -140,6 +142,8 @@ struct Tapper {
     if (trace) std::printf("day %d tap %s | %s\n", Rules().State().day, pick->path.c_str(), pick->caption.c_str());
     EXPECT_TRUE(game.Tap(*pick->object)) << pick->path;
     ++taps;
+    if (const char* frames = std::getenv("TOLLVANE_TAP_FRAMES"))
+      game.SaveFrame(std::string(frames) + "/" + std::to_string(taps) + ".png");
     lastTap = pick->path;
     game.Step(0.6);
     for (const CutText& text : CutTexts(game))

@@ -47,6 +47,17 @@ void WalkCanvas(const PlayedGame& game, Visit visit) {
   }
 }
 
+// The button's label, else the first text drawn on it: built buttons carry their caption deeper down.
+std::string CaptionOf(const GameObject& button) {
+  if (std::string label = LabelOf(button); !label.empty()) return label;
+  for (int i = 0; i < button.ChildCount(); ++i) {
+    if (const auto* text = button.Child(i).GetComponent<Text>(); text && !text->GetText().empty())
+      return text->GetText();
+    if (std::string deeper = CaptionOf(button.Child(i)); !deeper.empty()) return deeper;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<ShownButton> ShownButtons(const PlayedGame& game) {
@@ -54,7 +65,7 @@ std::vector<ShownButton> ShownButtons(const PlayedGame& game) {
   WalkCanvas(game, [&](const GameObject& object, const std::string& path) {
     const auto* button = object.GetComponent<Button>();
     if (button && button->IsActiveAndEnabled() && button->IsInteractable() && GroupsBlockRaycasts(object))
-      shown.push_back({path, LabelOf(object), &object});
+      shown.push_back({path, CaptionOf(object), &object});
   });
   return shown;
 }
