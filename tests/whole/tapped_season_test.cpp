@@ -58,6 +58,7 @@ struct Tapper {
   std::vector<std::string> cut;
   int taps = 0;
   std::string lastTap;
+  int jobsSeenOn = 0;
 
   const TollvaneGame& Rules() const { return game.App().Game().Game(); }
 
@@ -74,7 +75,12 @@ struct Tapper {
       pick = Rules().CanResolveNight() ? FirstOf(top, {"CloseButton"}) : FirstOf(top, {"MonitorButton", "TalkButton"});
     else if (window == "JudgementWindow")
       pick = FindShown(top, "ChoiceButton" + std::to_string(SafeChoice()));
-    else if (window == "MainPagePanel")
+    else if (window == "JobAssignmentWindow")
+      pick = PickInJobs(top);
+    else if (window == "MainPagePanel" && reckless && jobsSeenOn != Rules().State().day &&
+             !FindShown(top, "AcceptFirstButton"))
+      pick = FindShown(top, "JobWindowButton");
+    if (!pick && window == "MainPagePanel")
       pick = FirstOf(top, {"OpeningTutorialOverlay/Panel/NextButton", "AcceptFirstButton", "NightButton",
                            "NewGameButton", SceneForToday()});
     if (!pick) pick = FirstOf(top, {"SkipButton", "ChoiceButton0", "CloseButton", "NextButton"});
@@ -87,6 +93,14 @@ struct Tapper {
     if (waiting.empty() || !FindShown(top, "PrimaryActionButton")) return nullptr;
     const bool takeIn = reckless || waiting.front().isHistorical || FoodDays() >= kIntakeFoodDays;
     return FindShown(top, takeIn ? "PrimaryActionButton" : "AssignmentActionButton");
+  }
+
+  // In the job window (the reckless player, each day): the first person put to the first job offered, then back
+  // to the page.
+  const ShownButton* PickInJobs(const std::vector<ShownButton>& top) const {
+    if (lastTap.ends_with("/JobWindowButton")) return FindShown(top, "CharacterButton0");
+    if (lastTap.ends_with("/CharacterButton0")) return FindShown(top, "JobButton0");
+    return FindShown(top, "CloseButton");
   }
 
   float FoodDays() const {
@@ -145,6 +159,7 @@ struct Tapper {
     if (const char* frames = std::getenv("TOLLVANE_TAP_FRAMES"))
       game.SaveFrame(std::string(frames) + "/" + std::to_string(taps) + ".png");
     lastTap = pick->path;
+    if (lastTap.ends_with("/JobWindowButton")) jobsSeenOn = Rules().State().day;
     game.Step(0.6);
     for (const CutText& text : CutTexts(game))
       cut.push_back(text.path + " " + text.text);
