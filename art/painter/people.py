@@ -40,8 +40,9 @@ POSES = {
                   **STAND_LEGS),
     "shoulder": dict(hip=(0.02, 0.5), neck=(0.05, 0.84), elbows=[(0.1, 0.7), (0.02, 0.7)], hands=[(0.08, 0.84), (0.02, 0.85)],
                      **STRIDE),
-    "sit": dict(hip=(0, 0.1), neck=(0.03, 0.44), elbows=[(0.1, 0.24), (-0.06, 0.24)], hands=[(0.17, 0.15), (0.05, 0.14)],
-                knees=[(0.2, 0.05), (-0.16, 0.05)], feet=[(0.06, 0.02), (-0.02, 0.02)]),
+    # Sitting on the ground with the knees drawn up, forearms resting on them, the back a little bowed.
+    "sit": dict(hip=(-0.06, 0.07), neck=(0.05, 0.45), elbows=[(0.13, 0.25), (0.09, 0.27)], hands=[(0.2, 0.31), (0.17, 0.32)],
+                knees=[(0.2, 0.31), (0.15, 0.29)], feet=[(0.21, 0.01), (0.14, 0.0)]),
 }
 
 # Densities of the cloth they wear: undyed hemp, indigo gone grey, bark brown; a red head cloth is the old soldiers'.
@@ -63,12 +64,14 @@ def figure(s, x, y, h, pose="stand", facing=1, ink=1.0, cloth=0.4, head="knot"):
     coat, skin, hair, lines, tool = s.mask(), s.mask(), s.mask(), s.mask(), s.mask()
     legs, sleeves = s.mask(), s.mask()
     if pose == "sit":
-        lap = at((0.02, 0.06))
-        legs.ellipse(lap[0], lap[1], h * 0.26, h * 0.07)
-        for side in (-1, 1):
-            legs.ellipse(lap[0] + side * h * 0.2, lap[1] - h * 0.01, h * 0.07, h * 0.06)
-        lines.stroke(spline([lap + [-h * 0.26, 0], lap + [0, h * 0.075], lap + [h * 0.26, 0]]), max(1.0, h * 0.012), 0.8,
-                     sampled=True, tip=0.6)
+        # Thigh up to the knee, shin down to a foot flat on the ground; the seat rests on the earth behind.
+        seat = at((-0.06, 0.03))
+        legs.ellipse(seat[0], seat[1], h * 0.09, h * 0.05)
+        for knee, foot in zip(joints["knees"], joints["feet"]):
+            k, f = at(knee), at(foot)
+            legs.stroke([hip, k, f], h * 0.07, tip=0.6, peak=0.25)
+            lines.stroke([hip + (k - hip) * 0.3, k, f], max(1.0, h * 0.011), 0.8, tip=0.7)
+            lines.stroke([f, f + [facing * h * 0.05, 0]], h * 0.028, tip=0.6)
     else:
         for knee, foot in zip(joints["knees"], joints["feet"]):
             k, f = at(knee), at(foot)
@@ -76,7 +79,7 @@ def figure(s, x, y, h, pose="stand", facing=1, ink=1.0, cloth=0.4, head="knot"):
             lines.stroke([k + (f - k) * 0.4, f], h * 0.045, 0.5, tip=0.8)  # the wrapped shin
             lines.stroke([f, f + [facing * h * 0.05, 0]], h * 0.028, tip=0.6)
     # The jacket: shoulders to a hem at mid-thigh, flaring a little.
-    hem = hip - up * h * (0.05 if pose == "sit" else 0.12)
+    hem = hip - up * h * (0.0 if pose == "sit" else 0.12)
     shoulders = [neck + across * h * 0.07, neck - across * h * 0.07]
     jacket = [shoulders[0], neck + up * h * 0.015, shoulders[1], hem - across * h * 0.1, hem + across * h * 0.1]
     coat.polygon(jacket)
@@ -92,6 +95,11 @@ def figure(s, x, y, h, pose="stand", facing=1, ink=1.0, cloth=0.4, head="knot"):
         lines.stroke([shoulder + (e - shoulder) * 0.3, e, hnd], max(0.9, h * 0.01), 0.8, tip=0.6)
         skin.ellipse(hnd[0], hnd[1], h * 0.022, h * 0.022)
     skin.ellipse(skull[0], skull[1], h * 0.064, h * 0.074)
+    # A face turned our way: the near eye under a brow, so nobody stares out blank.
+    eye = skull + [facing * h * 0.03, h * 0.016]
+    lines.ellipse(eye[0], eye[1], h * 0.009, h * 0.006, 0.9)
+    lines.stroke([eye + [-facing * h * 0.012, -h * 0.013], eye + [facing * h * 0.014, -h * 0.014]], max(0.8, h * 0.007), 0.6)
+    lines.stroke([eye + [facing * h * 0.002, h * 0.036], eye + [facing * h * 0.018, h * 0.034]], max(0.7, h * 0.006), 0.5)
     paint_head(hair, skull, h, facing, head)
     hands = [at(p) for p in joints["hands"]]
     paint_tool(s, tool, joints.get("tool"), hands, neck, hip, at, h, facing)

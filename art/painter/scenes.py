@@ -34,82 +34,69 @@ def depth(s, horizon, peaks=(), light=(1450, 330), ink=1.0, sun=None):
         s.mist(max(f for *_, f in peaks) - 40, 50, 0.75)
 
 
-def quiet_foot(s, y, ink=0.45, corners=(1, 1)):
-    """The lowest third, where the opening writes: soft near ground in pale ink, calm but not empty.
+def ridge_foot(s, lip, drop=260, frame=None, ink=0.95):
+    """The ground the place stands on seen from its edge: a rock face falling from `lip` into the valley mist.
 
-    A darker wash of trodden earth, level dry strokes, tufts and stones all kept low in contrast, a soft
-    bank rising in each corner named by `corners` (left, right), and the mist lying only in bands across it.
+    `lip` is the ridge's front edge from left to right. Under a short rim the face breaks into buttresses,
+    deepest under the middle of the place and shorter towards its ends, each lost in the mist at its own depth,
+    so the ridge reads as a spur standing out of the valley. The mist below keeps the lowest third pale and
+    calm for words; far summits show through it, and `frame` (side, top, reach) stands a dark crag with a pine
+    in that bottom corner.
     """
-    terrain.valley_mist(s, y - 20, 40, 0.5)
-    ground = smoothstep(y - 60, y + 90, s.Y + s.fog * 30)
-    s.hide(ground * 0.3)
-    s.add(ground * ink * (0.6 + 0.07 * s.blot + 0.05 * s.streak).clip(0), EARTH)
-    # Long soft washes lying level, darker where they pooled, so the ground reads in layers.
-    s.add(ground * ink * 0.2 * smoothstep(-0.2, 1.6, s.layers + 0.5 * s.fog), EARTH * 0.5 + INK * 0.5)
-    touches, tufts, stones = s.mask(), s.mask(), s.mask()
-    for _ in range(120):
-        # Dry strokes drag in little runs, longer the nearer they lie.
-        px, py = uniform(-40, s.W + 40), y + 20 + brush.rng.exponential(110)
-        near = 1 + (py - y) / 260
-        for _ in range(int(brush.rng.integers(1, 4))):
-            L = uniform(24, 90) * near
-            touches.stroke([(px, py), (px + L * 0.5, py + uniform(-2, 2)), (px + L, py + uniform(-4, 4))],
-                           uniform(1.2, 3.2) * near, uniform(0.2, 0.45), peak=0.25, jitter=0.5)
-            px, py = px + uniform(-30, 30), py + uniform(4, 12) * near
-    for _ in range(90):
-        px, py = uniform(-40, s.W + 40), y + 30 + brush.rng.exponential(120)
-        near = 1 + (py - y) / 300
-        for _ in range(int(brush.rng.integers(3, 8))):
-            h = uniform(8, 24) * near
-            tufts.stroke([(px, py), (px + uniform(-8, 8) * near, py - h)], uniform(0.9, 1.8) * near, uniform(0.35, 0.8), peak=0.05)
-            px += uniform(-4, 4) * near
-    for _ in range(30):
-        px, py = uniform(0, s.W), y + 40 + brush.rng.exponential(130)
-        stone(stones, px, py, uniform(5, 15) * (1 + (py - y) / 300))
-    dry = smoothstep(-1.5, 0.6, s.dry)
-    s.add(ground * (touches.alpha * 0.5 * dry + tufts.alpha * 0.42) * ink * 1.6)
-    st = s.warp(stones.alpha, 0.5)
-    s.hide(st * 0.5)
-    s.add((st * 0.2 * (1 + s.dry * 0.3).clip(0) + np.clip(st - s.soften(st, 1.5), 0, 1) * 0.55) * ink * 1.6)
-    left, right = corners
-    if left:
-        sc.crag(s, [(-60, y + 120), (140, y + 130), (300, y + 190), (420, y + 290), (520, y + 420)], s.H + 40,
-                ink=1.0, dots=1.6, tint=0.1, texture=1.1)
-    if right:
-        sc.crag(s, [(s.W - 540, y + 420), (s.W - 420, y + 270), (s.W - 260, y + 170), (s.W - 120, y + 140), (s.W + 60, y + 150)],
-                s.H + 40, ink=1.0, dots=1.6, tint=0.1, texture=1.1)
-    # Mist in bands, not a blanket: one low across the middle, drifts thinning towards the edges.
-    s.mist(y + 150, 34, 0.45, from_x=300, to_x=s.W - 300)
-    s.mist(y + 250, 26, 0.3, slope=0.02)
+    lip = np.array(lip, float)
+    x0, x1 = lip[0, 0], lip[-1, 0]
+    middle = lip[:, 0].mean()
+    bottom = lip[:, 1].max() + drop
+    sc.crag(s, sc.jagged(lip, 2, 12), lip[:, 1].max() + 60, ink=ink, fall=70, dots=2.2, tint=0.16, texture=1.3)
+    places = np.linspace(x0 + 80, x1 - 80, 7) + uniform(-50, 50, 7)
+    for cx in sorted(places, key=lambda x: abs(x - middle), reverse=True):
+        top = np.interp(cx, lip[:, 0], lip[:, 1]) + 14
+        reach = drop * (1.25 - 0.7 * abs(cx - middle) / (x1 - x0)) * uniform(0.8, 1.15)
+        w = uniform(130, 230)
+        shape = [(-1.3, 0.9), (-0.9, 0.42), (-0.55, 0.2), (-0.25, 0.02), (0.2, 0.0), (0.5, 0.16), (0.85, 0.4), (1.3, 0.85)]
+        outline = [(cx + w * (a + uniform(-0.06, 0.06)), top + reach * b) for a, b in shape]
+        sc.crag(s, sc.jagged(outline, 2, 12), top + reach, ink=ink * uniform(0.65, 0.85), fall=reach * 0.8, dots=1.6,
+                tint=0.14, texture=1.2)
+    terrain.valley_mist(s, bottom - 70, 90, 0.85)
+    s.mist(bottom + 30, 70, 0.85)
+    sc.far_range(s, [(380, bottom + 30, 130), (760, bottom + 70, 110), (1240, bottom + 50, 140), (1600, bottom + 80, 120)],
+                 bottom + 150, 0.1, 80)
+    s.mist(bottom + 150, 50, 0.7)
+    if frame:
+        framing_crag(s, *frame)
 
 
-def stone(m, x, y, r):
-    """A field stone lying on the ground: flat below, knobbly above, never a clean oval."""
-    turn = np.linspace(0, np.pi, 7)
-    top = np.c_[x + r * np.cos(turn) * uniform(0.8, 1.2, 7), y - r * 0.6 * np.sin(turn) * uniform(0.6, 1.3, 7)]
-    m.polygon(np.r_[top, [[x - r * 0.9, y + r * 0.12], [x + r * 0.8, y + r * 0.16]]])
+def framing_crag(s, side, top, reach=420):
+    """A dark crag rising in one bottom corner, nearest of all, with an old pine leaning out over the view."""
+    edge = s.W if side > 0 else 0
+    points = [(edge - side * w, top + h) for w, h in
+              ((-60, 30), (reach * 0.18, 0), (reach * 0.38, 40), (reach * 0.55, 150), (reach * 0.8, 330), (reach, 560))]
+    if side > 0:
+        points = points[::-1]
+    sc.crag(s, sc.jagged(points, 2, 16), s.H + 60, ink=1.45, fall=90, dots=2.4, tint=0.12, texture=1.4)
+    sc.pine(s, edge - side * reach * 0.2, top + 20, 560, lean=-side * 0.34, ink=1.0)
 
 
 def wall():
     """Building the wall: the finished run comes at us along the ridge; at its open end the pounders stand on
-    the earth in the boards, a ladder leans up to them, and carriers bring earth from the heap below."""
+    the earth in the boards, a ladder leans up to them, and carriers bring earth from the heap; below the
+    ridge's edge the rock falls away into the valley mist."""
     s = Scroll(SCALE)
     depth(s, 470, [(1500, 240, 160, 600), (1820, 190, 190, 620)], light=(1480, 320), sun=(1620, 150, 40))
-    terrain.slope(s, [(-60, 660), (400, 620), (860, 600), (1250, 592), (1600, 604), (1980, 640)], 1000, 1.2,
-                  fall=420, green=0.15)
+    terrain.slope(s, [(-60, 660), (400, 620), (860, 600), (1250, 592), (1600, 604), (1980, 640)], 840, 1.2,
+                  fall=240, green=0.15)
     works.wall_run(s, -60, 750, 470, 820, 612, 230, pieces=7)
     works.ramming_boards(s, 830, 614, 1440, 602, 128)
     for x, facing in ((890, 1), (1010, -1), (1130, 1), (1250, -1), (1370, 1)):
         people.figure(s, x, 490 - (x - 830) * 0.02, 150, "ram", facing, cloth=0.45)
     works.ladder(s, (1560, 724), (1452, 468), 46)
-    works.earth_heap(s, 1780, 748, 300, 96)
+    works.earth_heap(s, 1720, 742, 260, 90)
     people.figure(s, 1600, 726, 164, "carry", -1, cloth=0.4)
-    people.figure(s, 1700, 744, 170, "carry", -1, cloth=0.35)
-    people.figure(s, 1790, 726, 166, "hoe", -1, cloth=0.4)
-    people.figure(s, 1890, 748, 172, "hoe", -1, cloth=0.35)
+    people.figure(s, 1680, 744, 170, "carry", -1, cloth=0.35)
+    people.figure(s, 1770, 730, 166, "hoe", -1, cloth=0.4)
     works.paling_stack(s, 560, 724, 9, 170)
-    sc.bank(s, 770, 0.45, -0.02, 110)  # the near lip of the ridge, so the ground before the wall lies in depth
-    quiet_foot(s, 800, corners=(0, 1))
+    ridge_foot(s, [(-60, 800), (300, 776), (700, 764), (1100, 770), (1500, 760), (1760, 770), (1900, 840), (1990, 930)],
+               frame=(-1, 800, 380))
     return s.finish(vignette=0.24)
 
 
@@ -118,8 +105,8 @@ def gate():
     newcomers climbs the path to the guard at the open leaf."""
     s = Scroll(SCALE)
     depth(s, 480, [(200, 200, 200, 600), (1720, 180, 210, 600)], light=(420, 330), sun=(500, 170, 40))
-    terrain.slope(s, [(-60, 420), (300, 460), (650, 560), (960, 640), (1270, 560), (1620, 460), (1980, 420)], 1000, 1.2,
-                  fall=480, green=0.12)
+    terrain.slope(s, [(-60, 420), (300, 460), (650, 560), (960, 640), (1270, 560), (1620, 460), (1980, 420)], 840, 1.2,
+                  fall=360, green=0.12)
     works.wall_run(s, 40, 448, 110, 836, 650, 280, pieces=8)
     works.wall_run(s, 1084, 650, 280, 1880, 448, 110, pieces=8)
     works.gate_leaves(s, 960, 652, 270, 236)
@@ -132,11 +119,15 @@ def gate():
     s.add(s.mask().stroke([(1150, 330), (1150, 240)], 3, tip=0.8).alpha * 1.6)
     s.hide(flag)
     s.add(flag * 1.2, sc.RED)
-    terrain.path(s, [(960, 660), (1010, 700), (940, 740), (1000, 790), (900, 900), (800, 1090)], 200, 0.6, fade_below=770)
+    ridge_foot(s, [(-60, 660), (300, 700), (650, 764), (960, 792), (1270, 764), (1620, 700), (1990, 660)],
+               frame=(1, 740, 400))
+    # The path climbs the face out of the mist and over the lip to the open leaf.
+    terrain.path(s, [(960, 660), (1010, 700), (940, 740), (1000, 790), (910, 850), (990, 910), (930, 980)], 160, 0.7,
+                 fade_below=880)
     for x, y, h, pose, facing in ((1012, 698, 124, "walk", -1), (950, 720, 134, "walk", -1), (996, 736, 92, "walk", -1),
-                                  (1070, 750, 146, "carry", -1), (1160, 738, 140, "stand", -1)):
+                                  (1070, 750, 146, "carry", -1), (1160, 738, 140, "stand", -1), (930, 846, 120, "walk", 1),
+                                  (975, 900, 110, "carry", -1)):
         people.figure(s, x, y, h, pose, facing, cloth=0.35)
-    quiet_foot(s, 790)
     return s.finish(vignette=0.24)
 
 
@@ -145,13 +136,12 @@ def council():
     stands to speak."""
     s = Scroll(SCALE)
     depth(s, 440, [(200, 190, 200, 520), (1740, 180, 200, 520)], light=(960, 340), ink=0.9)
-    terrain.slope(s, [(-60, 540), (400, 506), (960, 496), (1500, 510), (1980, 550)], 1000, 1.0, fall=480, strokes=1.1)
+    terrain.slope(s, [(-60, 540), (400, 506), (960, 496), (1500, 510), (1980, 550)], 840, 1.0, fall=300, strokes=1.1)
     works.wall_run(s, -60, 600, 200, 470, 520, 110, pieces=5)
     works.wall_run(s, 1450, 520, 110, 1980, 610, 210, pieces=5)
     sc.palisade(s, 470, 500, 1450, 500, 60, ink=0.7, spacing=11)
     sc.hut(s, 170, 690, 300, 130, ink=0.95)
     sc.hut(s, 1770, 690, 280, 120, ink=0.95, smoke=True)
-    sc.bare_tree(s, 1490, 670, 480, lean=-0.08, ink=1.3, leaves=0.6)
     works.hall(s, 960, 604, 860, 206)
     ground = s.mask().ellipse(960, 690, 540, 62).alpha
     s.add(s.warp(ground, 3) * 0.28 * (1 + 0.4 * s.dry).clip(0), OCHRE)
@@ -163,7 +153,7 @@ def council():
     people.figure(s, 905, 700, 146, "stand", 1, cloth=0.35)
     people.figure(s, 1040, 722, 164, "point", -1, cloth=0.45)
     people.figure(s, 490, 712, 154, "stand", 1, cloth=0.4)
-    quiet_foot(s, 790)
+    ridge_foot(s, [(-60, 800), (400, 772), (960, 782), (1500, 770), (1990, 810)], frame=(1, 780, 380))
     return s.finish(vignette=0.24)
 
 
