@@ -34,7 +34,7 @@ def depth(s, horizon, peaks=(), light=(1450, 330), ink=1.0, sun=None):
         s.mist(max(f for *_, f in peaks) - 40, 50, 0.75)
 
 
-def ridge_foot(s, lip, drop=260, frame=None, ink=0.95):
+def ridge_foot(s, lip, drop=220, frame=None, ink=0.9):
     """The ground the place stands on seen from its edge: a rock face falling from `lip` into the valley mist.
 
     `lip` is the ridge's front edge from left to right. Under a short rim the face breaks into buttresses,
@@ -46,13 +46,14 @@ def ridge_foot(s, lip, drop=260, frame=None, ink=0.95):
     lip = np.array(lip, float)
     x0, x1 = lip[0, 0], lip[-1, 0]
     middle = lip[:, 0].mean()
-    bottom = lip[:, 1].max() + drop
-    sc.crag(s, sc.jagged(lip, 2, 12), lip[:, 1].max() + 60, ink=ink, fall=70, dots=2.2, tint=0.16, texture=1.3)
-    places = np.linspace(x0 + 80, x1 - 80, 7) + uniform(-50, 50, 7)
+    level = np.median(lip[:, 1])
+    bottom = level + drop
+    sc.crag(s, sc.jagged(lip, 2, 12), level + 130, ink=ink, fall=120, dots=2.2, tint=0.16, texture=1.3)
+    places = np.linspace(x0 + 80, x1 - 80, 9) + uniform(-70, 70, 9)
     for cx in sorted(places, key=lambda x: abs(x - middle), reverse=True):
-        top = np.interp(cx, lip[:, 0], lip[:, 1]) + 14
-        reach = drop * (1.25 - 0.7 * abs(cx - middle) / (x1 - x0)) * uniform(0.8, 1.15)
-        w = uniform(130, 230)
+        top = np.interp(cx, lip[:, 0], lip[:, 1]) + uniform(30, 90)
+        reach = drop * (1.25 - 0.7 * abs(cx - middle) / (x1 - x0)) * uniform(0.75, 1.2)
+        w = uniform(160, 320)
         shape = [(-1.3, 0.9), (-0.9, 0.42), (-0.55, 0.2), (-0.25, 0.02), (0.2, 0.0), (0.5, 0.16), (0.85, 0.4), (1.3, 0.85)]
         outline = [(cx + w * (a + uniform(-0.06, 0.06)), top + reach * b) for a, b in shape]
         sc.crag(s, sc.jagged(outline, 2, 12), top + reach, ink=ink * uniform(0.65, 0.85), fall=reach * 0.8, dots=1.6,
@@ -122,7 +123,7 @@ def gate():
     ridge_foot(s, [(-60, 660), (300, 700), (650, 764), (960, 792), (1270, 764), (1620, 700), (1990, 660)],
                frame=(1, 740, 400))
     # The path climbs the face out of the mist and over the lip to the open leaf.
-    terrain.path(s, [(960, 660), (1010, 700), (940, 740), (1000, 790), (910, 850), (990, 910), (930, 980)], 160, 0.7,
+    terrain.path(s, [(960, 660), (1010, 700), (940, 740), (1000, 790), (910, 850), (990, 910), (930, 980)], 110, 0.55,
                  fade_below=880)
     for x, y, h, pose, facing in ((1012, 698, 124, "walk", -1), (950, 720, 134, "walk", -1), (996, 736, 92, "walk", -1),
                                   (1070, 750, 146, "carry", -1), (1160, 738, 140, "stand", -1), (930, 846, 120, "walk", 1),
@@ -158,8 +159,8 @@ def council():
 
 
 def hunting():
-    """The hunting ground: a fir slope under the crags, two hunters bringing home a deer slung on a pole,
-    a third drawing on another at the edge of the wood."""
+    """The hunting ground: a fir slope under the crags, two hunters bringing home a deer slung on a pole along
+    the ridge's edge, a third drawing on another at the edge of the wood."""
     s = Scroll(SCALE)
     sc.sky(s, 420, 0.24, glow=(1400, 260, 500, 150, 0.2))
     sc.far_range(s, [(200, 230, 200), (700, 180, 170), (1300, 140, 190), (1800, 220, 160)], 440, 0.26, 100)
@@ -176,13 +177,10 @@ def hunting():
     terrain.slope(s, [(820, 760), (1000, 720), (1160, 712), (1300, 736)], 900, 0.9, fall=150, strokes=1.3)
     deer(s, 1080, 722, 96, -1)
     people.figure(s, 640, 780, 110, "bow", 1, cloth=0.35)
-    terrain.slope(s, [(-60, 860), (240, 820), (520, 808), (760, 830), (1100, 880), (1980, 900)], 1200, 1.1, fall=300,
-                  green=0.2, strokes=1.4)
-    carry_game(s, 1320, 920, 140)
-    sc.corner_rocks(s, -1, 880, 460, 1.6)
-    sc.grove(s, [(300, 700, 5, 120, 90), (1350, 680, 4, 80, 100), (260, 840, 3, 60, 120)], 1.2)
-    sc.pine(s, 1820, 1070, 620, lean=-0.32)
-    sc.grass(s, 0, 1920, 860, 1070, 260, 0.65)
+    sc.grove(s, [(300, 700, 5, 120, 90), (1350, 680, 4, 80, 100)], 1.2)
+    carry_game(s, 1240, 850, 124)
+    ridge_foot(s, [(-60, 880), (400, 852), (800, 864), (1300, 872), (1700, 850), (1990, 870)], drop=180,
+               frame=(-1, 820, 380))
     return s.finish(vignette=0.3)
 
 
@@ -233,64 +231,65 @@ def deer(s, x, y, h, facing=1):
 
 
 def field():
-    """The fields: terraces stepped round the hill below the stockade, millet in rows along them, people
-    hoeing and a woman bringing water."""
+    """The fields: terraces stepped round a hill below the stockade, millet in rows along them, people hoeing
+    and a woman bringing water; the hill's foot falls away into the valley mist."""
     s = Scroll(SCALE)
     depth(s, 460, [(1700, 170, 200, 540)], light=(560, 300), sun=(480, 190, 42))
     stockade_on_ridge(s, 360, 430, 0.36, 0.75)
     s.mist(560, 40, 0.7)
-    edges = terrain.terraces(s, 960, 640, 900, 6, reach=1050, bare=(1, 4))
-    sc.hut(s, 1560, 640, 150, 58, ink=0.85)
-    places = [(1, 0.36, 72, "hoe", 1), (1, 0.6, 70, "hoe", -1), (2, 0.27, 86, "hoe", 1), (3, 0.56, 108, "hoe", -1),
-              (3, 0.68, 106, "carry", -1), (4, 0.36, 128, "hoe", 1), (2, 0.74, 88, "stand", -1)]
+    edges = terrain.terraces(s, 900, 570, 720, 5, reach=980, bare=(1, 3))
+    sc.hut(s, 1500, 640, 140, 54, ink=0.85)
+    places = [(0, 0.36, 62, "hoe", 1), (0, 0.62, 60, "hoe", -1), (1, 0.3, 74, "hoe", 1), (2, 0.56, 88, "hoe", -1),
+              (2, 0.7, 86, "carry", -1), (3, 0.38, 100, "hoe", 1), (1, 0.76, 74, "stand", -1)]
     for row, t, h, pose, facing in places:
         edge = edges[row]
         x = edge[0, 0] + (edge[-1, 0] - edge[0, 0]) * t
         y = np.interp(x, edge[:, 0], edge[:, 1]) + h * 1.05
         people.figure(s, x, y, h * 1.25, pose, facing, cloth=0.4)
-    sc.bare_tree(s, 1850, 1080, 620, lean=-0.1, ink=1.4, leaves=0.8)
-    sc.bank(s, 1030, 1.1, -0.03, 160)
-    sc.corner_rocks(s, -1, 960, 340, 1.8)
+    # The hill's front: below the lowest terrace's outer bank the rock falls away into the mist.
+    low = edges[-1][::6] + [0, 60]
+    lip = np.r_[[[low[0, 0] - 120, low[0, 1] + 160]], low, [[low[-1, 0] + 120, low[-1, 1] + 160]]]
+    ridge_foot(s, lip, drop=160, frame=(1, 760, 400))
     return s.finish(vignette=0.26)
 
 
 def workshop():
-    """The workyard under the crag: the hearth under its lean-to, two men sawing, one splitting, one weaving
-    baskets, and the frame of a storehouse going up."""
+    """The workyard on a ledge under the crag: the hearth under its lean-to, two men sawing, one splitting,
+    one weaving baskets, and the frame of a storehouse going up; past the ledge's edge, the valley mist."""
     s = Scroll(SCALE)
     depth(s, 450, [(700, 190, 170, 580), (1150, 140, 200, 580), (1760, 240, 160, 580)], light=(1500, 320))
-    terrain.slope(s, [(-60, 600), (500, 566), (1000, 560), (1500, 548), (1980, 560)], 800, 1.05, fall=240, strokes=1.6)
+    terrain.slope(s, [(-60, 600), (500, 566), (1000, 560), (1500, 548), (1980, 560)], 760, 1.05, fall=200, strokes=1.6)
     works.wall_run(s, 900, 560, 110, 1980, 600, 190, pieces=6)
-    # The yard itself: earth trodden hard, darkening towards us, heaped here and there with what was dug.
+    # The yard itself: earth trodden hard, darkening towards the ledge's edge, heaped here and there with what was dug.
     sc.ground(s, [(-60, 626), (500, 616), (1000, 630), (1500, 622), (1980, 640)], ink=0.55, strokes=2.4)
-    for x, y, w, h in ((1180, 700, 170, 40), (700, 690, 120, 30)):
+    for x, y, w, h in ((1180, 690, 150, 36), (700, 684, 110, 28)):
         works.earth_heap(s, x, y, w, h, ink=0.7)
-    works.timber_frame(s, 1560, 760, 320, 210)
+    works.timber_frame(s, 1500, 730, 300, 196)
     people.figure(s, 1560, 548, 70, "ram", 1, cloth=0.3)
-    works.shed(s, 300, 800, 560, 260)
-    works.forge(s, 210, 790, 64)
-    people.figure(s, 320, 806, 124, "stand", -1, cloth=0.4)
-    works.paling_stack(s, 500, 806, 10, 170)
-    works.log_pile(s, -40, 1060, 260, 30)
-    works.log_pile(s, 1330, 900, 320, 26)
-    works.trestle(s, 930, 880, 380, 30)
-    people.figure(s, 790, 900, 150, "saw", 1, cloth=0.4)
-    people.figure(s, 1070, 900, 146, "saw", -1, cloth=0.35)
-    saw = s.mask().stroke([(840, 786), (1030, 786)], 4, tip=1).alpha
+    works.shed(s, 300, 770, 520, 236)
+    works.forge(s, 214, 760, 60)
+    people.figure(s, 320, 774, 116, "stand", -1, cloth=0.4)
+    works.paling_stack(s, 500, 774, 10, 156)
+    works.log_pile(s, 20, 860, 200, 22)
+    works.log_pile(s, 1230, 830, 260, 22)
+    works.trestle(s, 930, 814, 330, 26)
+    people.figure(s, 800, 834, 132, "saw", 1, cloth=0.4)
+    people.figure(s, 1060, 834, 128, "saw", -1, cloth=0.35)
+    saw = s.mask().stroke([(845, 734), (1015, 734)], 3.5, tip=1).alpha
     s.add(saw * 1.4)
-    block = s.mask().ellipse(1600, 980, 44, 16).alpha
+    block = s.mask().ellipse(1530, 858, 40, 14).alpha
     s.add(block * 0.9, OCHRE)
-    works.timber(s, 1570, 958, 1610, 958, 26)
-    people.figure(s, 1700, 1000, 160, "chop", -1, cloth=0.4)
-    people.figure(s, 560, 1000, 120, "sit", 1, cloth=0.45)
-    basket(s, 650, 1004, 38)
-    basket(s, 480, 1010, 30)
+    works.timber(s, 1502, 838, 1558, 838, 22)
+    people.figure(s, 1620, 872, 140, "chop", -1, cloth=0.4)
+    people.figure(s, 580, 872, 108, "sit", 1, cloth=0.45)
+    basket(s, 660, 876, 32)
+    basket(s, 500, 880, 26)
     chips = s.mask()
     for _ in range(50):
-        chips.ellipse(uniform(1500, 1760), uniform(980, 1040), uniform(2, 6), uniform(1, 2.5), 0.8, uniform(-1, 1))
+        chips.ellipse(uniform(1450, 1680), uniform(855, 895), uniform(2, 5), uniform(1, 2.2), 0.8, uniform(-1, 1))
     s.add(chips.alpha * 0.7, OCHRE)
-    sc.grass(s, 0, 1920, 1020, 1078, 160, 0.7)
-    sc.corner_rocks(s, 1, 930, 300, 1.9)
+    ridge_foot(s, [(-60, 880), (400, 896), (900, 912), (1300, 902), (1700, 920), (1990, 960)], drop=170,
+               frame=(1, 880, 300))
     return s.finish(vignette=0.28)
 
 
