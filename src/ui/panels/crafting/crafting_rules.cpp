@@ -81,6 +81,11 @@ void AppendJoined(std::string& list, const std::string& entry) {
   list += entry;
 }
 
+std::string DailyLimitText(const TollvaneGame& game) {
+  return UiText(game, "crafting.detail.daily_limit",
+                "工坊每天只能安排一项合成。做了装备，今天就少一队杂役去临时补别的窟窿。");
+}
+
 }  // namespace
 
 bool IsUnlocked(const GameState& state, const CraftRecipeDef& recipe) {
@@ -93,6 +98,10 @@ bool IsDailyOrderSpent(const GameState& state) {
 
 bool CanOrder(const TollvaneGame& game, const CraftRecipeDef& recipe) {
   return game.Crafting().CanCraft(game.State(), recipe) && game.CanAssignJobs() && !IsDailyOrderSpent(game.State());
+}
+
+bool IsReadyButSpent(const TollvaneGame& game, const CraftRecipeDef& recipe) {
+  return game.Crafting().CanCraft(game.State(), recipe) && game.CanAssignJobs() && IsDailyOrderSpent(game.State());
 }
 
 std::string GetResourceLabel(std::string_view resource) {
@@ -148,6 +157,8 @@ std::string BuildOutputs(const TollvaneGame& game, const CraftRecipeDef& recipe)
 std::string BuildRecipeButtonLabel(const TollvaneGame& game, const CraftRecipeDef& recipe, bool selected) {
   std::string text = selected ? "> " : "";
   if (!IsUnlocked(game.State(), recipe)) return text + "未识得\n" + GetUnlockHint(recipe.requiresFlag);
+  if (IsReadyButSpent(game, recipe))
+    return text + recipe.label + "\n" + UiText(game, "crafting.button.spent", "今日已开过炉，明天再来");
   if (game.Crafting().CanCraft(game.State(), recipe))
     return text + recipe.label + "\n" + UiText(game, "crafting.button.ready", "可做：今晚多一线活路");
   return text + recipe.label + "\n" + UiText(game, "crafting.button.missing.prefix", "缺料：") +
@@ -159,10 +170,9 @@ std::string BuildRecipeStateLine(const TollvaneGame& game, const CraftRecipeDef&
     return UiText(game, "crafting.state.locked", "还没有线索。需要先从日报、名人或裁断中知道这条工料路。");
   if (!game.CanAssignJobs())
     return UiText(game, "crafting.state.wrong_phase", "现在还不能安排工坊。先处理来投者，或等到白天分工。");
-  // Once today's order is given nothing more can be ordered: say so rather than offer a button that does nothing.
-  if (IsDailyOrderSpent(game.State()))
-    return UiText(game, "crafting.detail.daily_limit",
-                  "工坊每天只能安排一项合成。做了装备，今天就少一队杂役去临时补别的窟窿。");
+  // Once today's order is given a ready recipe cannot be ordered after all: say why. A recipe short of materials
+  // keeps saying what it lacks, which is still true tomorrow.
+  if (IsReadyButSpent(game, recipe)) return DailyLimitText(game);
   if (game.Crafting().CanCraft(game.State(), recipe))
     return UiText(game, "crafting.state.ready", "材料齐了，今日可以安排。开炉以后，今天的工坊名额就交出去了。");
   return UiText(game, "crafting.state.missing", "线索已知，但材料不足；缺口会卡住今晚的某条活路。");
@@ -208,9 +218,11 @@ std::string BuildDetail(TollvaneGame& game, int selectedIndex) {
   AppendLine(text, UiText(game, "crafting.detail.output.prefix", "产出：") + BuildOutputs(game, recipe));
   AppendLine(text);
   AppendLine(text, BuildSourceHint(recipe.id));
-  AppendLine(text);
-  AppendLine(text, UiText(game, "crafting.detail.daily_limit",
-                          "工坊每天只能安排一项合成。做了装备，今天就少一队杂役去临时补别的窟窿。"));
+  // The one-order rule closes the detail, unless the state line above already said it.
+  if (!IsReadyButSpent(game, recipe)) {
+    AppendLine(text);
+    AppendLine(text, DailyLimitText(game));
+  }
   return text;
 }
 

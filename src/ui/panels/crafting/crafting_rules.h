@@ -23,6 +23,10 @@ bool IsDailyOrderSpent(const GameState& state);
 /// The recipe can be ordered now: it can be crafted, jobs can be assigned and today's order is still free.
 bool CanOrder(const TollvaneGame& game, const CraftRecipeDef& recipe);
 
+/// The recipe could be ordered now but for today's order, which is already given: its button goes dark and its
+/// state line gives the one-order rule.
+bool IsReadyButSpent(const TollvaneGame& game, const CraftRecipeDef& recipe);
+
 /// This window's names of stores: food "粮", wood "木", herb "草药", cloth "布匹", weapon "武器", wine "酒";
 /// any other id as itself.
 std::string GetResourceLabel(std::string_view resource);

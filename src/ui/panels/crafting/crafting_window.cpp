@@ -69,10 +69,11 @@ void CraftingWindow::Refresh() {
     const bool craftable = game.Crafting().CanCraft(game.State(), recipe);
     const bool selected = i == selectedIndex_;
     SetLabel(button, CraftingRules::BuildRecipeButtonLabel(game, recipe, selected));
-    // Once today's order is given the button goes dark and still: a lit button that does nothing misleads.
     button.SetInteractable(CraftingRules::CanOrder(game, recipe));
-    PulsingButtonStyle style = CraftingRules::GetRecipeButtonStyle(recipe, craftable, unlocked, selected);
-    if (CraftingRules::IsDailyOrderSpent(game.State())) style.pulses = false;
+    // Once today's order is given a ready recipe is drawn like one short of materials, still and unlit: a gold
+    // button that does nothing misleads.
+    const bool lit = craftable && !CraftingRules::IsReadyButSpent(game, recipe);
+    const PulsingButtonStyle style = CraftingRules::GetRecipeButtonStyle(recipe, lit, unlocked, selected);
     DressButton(button, style, recipeButtonTweens_[static_cast<std::size_t>(i)]);
   }
   if (recipeCount > 0) selectedIndex_ = std::clamp(selectedIndex_, 0, recipeCount - 1);

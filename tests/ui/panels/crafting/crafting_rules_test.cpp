@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/design_database.h"
 #include "ui/panels/panels_fixture.h"
 
@@ -66,6 +68,21 @@ TEST(CraftingRecipes, TodaysOneOrderOnceGivenDisablesEveryButton) {
   game.Change([](GameState& s) { s.craftOrdersUsed = 1; });
   EXPECT_FALSE(CanOrder(*game, Recipe(game, 0)));
   EXPECT_EQ(BuildRecipeStateLine(*game, Recipe(game, 0)),
+            "工坊每天只能安排一项合成。做了装备，今天就少一队杂役去临时补别的窟窿。");
+  EXPECT_TRUE(IsReadyButSpent(*game, Recipe(game, 0)));
+  EXPECT_EQ(BuildRecipeButtonLabel(*game, Recipe(game, 0), false), "制弓\n今日已开过炉，明天再来");
+  // The rule is the state line now, so the detail does not close with it a second time.
+  const Lines spent = SplitLines(BuildDetail(*game, 0));
+  EXPECT_EQ(std::count_if(spent.begin(), spent.end(),
+                          [](const std::string& l) { return l.find("工坊每天只能") != std::string::npos; }),
+            1);
+
+  // A recipe short of materials still says what it lacks once the order is spent.
+  game.Change([](GameState& s) { s.resources.wood = 2; });
+  EXPECT_FALSE(IsReadyButSpent(*game, Recipe(game, 0)));
+  EXPECT_EQ(BuildRecipeButtonLabel(*game, Recipe(game, 0), false), "制弓\n缺料：木-1");
+  EXPECT_EQ(BuildRecipeStateLine(*game, Recipe(game, 0)), "线索已知，但材料不足；缺口会卡住今晚的某条活路。");
+  EXPECT_EQ(SplitLines(BuildDetail(*game, 0)).back(),
             "工坊每天只能安排一项合成。做了装备，今天就少一队杂役去临时补别的窟窿。");
 
   game.Change([](GameState& s) {

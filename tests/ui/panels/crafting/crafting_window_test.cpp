@@ -43,6 +43,7 @@ TEST_F(CraftingWindowTest, ATapOnAReadyRecipeCraftsItAndThenTheDaysOrderIsSpent)
   for (int i = 0; i < CraftingRules::kRecipeButtonCount; ++i)
     EXPECT_FALSE(ButtonAt(Recipe(i)).Interactable()) << i;
   EXPECT_NE(TextAt(At("DetailText")).find("状态：工坊每天只能安排一项合成。"), std::string::npos);
+  EXPECT_EQ(Caption(Recipe(kHerbPack)), "> " + Design().CraftRecipes()[kHerbPack].label + "\n今日已开过炉，明天再来");
   Tap(Recipe(kHerbPack));
   EXPECT_EQ(CraftingSystem::GetItemCount(State(), "item.herb_pack"), 1);
 }

@@ -345,6 +345,14 @@ TEST_F(PopupQueueTest, ARepeatOfTheShownOrAWaitingPopupIsDroppedButAnotherToneIs
   EXPECT_EQ(PopupTitle(), "二");
   EXPECT_EQ(Shown().tone, GameFeedbackTone::Gain);
   EXPECT_EQ(Shown().closeLabel, "");
+
+  // Closed one by one: the other tone comes up, and then nothing, as neither repeat was kept.
+  ASSERT_TRUE(TapClose());
+  EXPECT_EQ(PopupTitle(), "二");
+  EXPECT_EQ(Shown().tone, GameFeedbackTone::Neutral);
+  ASSERT_TRUE(TapClose());
+  EXPECT_FALSE(PopupOpen());
+  EXPECT_EQ(overlay.PendingPopupCount(), 0);
 }
 
 TEST_F(PopupQueueTest, TheRedKeyFlashesEvenForARepeatAndSpeaksThroughThePopup) {
