@@ -16,6 +16,7 @@
 #include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/feedback/played_feedback.h"
 #include "ui/panels/tollvane_screens.h"
+#include "ui/panels/work_scene/work_scene_window.h"
 
 namespace Tollvane {
 namespace {
@@ -229,6 +230,40 @@ TEST_F(OverlayTest, SavingShowsATypedToastThatFadesAndOtherNoticesClearIt) {
   Publish({.title = "现场来报", .body = "有人在等你。", .modal = true});
   EXPECT_FLOAT_EQ(GroupAlpha("Toast"), 0);
   EXPECT_EQ(TextAt("Toast/TitleText").GetText(), "");
+}
+
+// The master's own work on a site already worked today is turned away; the refusal must show, or the button
+// would seem dead.
+TEST_F(OverlayTest, WorkingTheSameSiteTwiceInADayIsToldAsAToast) {
+  // Each popup is read and closed as a player would, so that the taps reach the scene below.
+  const auto closePopups = [this] {
+    for (int guard = 0; guard < 8 && game.App().UI().IsOpen<GainPopupWindow>(); ++guard) {
+      game.Step(0.6);
+      game.PressBack();
+    }
+  };
+  Manager().AcceptAllArrivals();
+  Manager().AssignDefaults();
+  ASSERT_TRUE(Rules().CanSpendDayAction());
+  ASSERT_FALSE(Rules().State().activeCharacters.empty());
+  Rules().MutableState().activeCharacters.front().currentJob = "farm";  // somebody works the field
+  closePopups();
+  game.App().UI().Open<WorkSceneWindow>(WorkSceneArgs("field", true));
+  game.Step(0.5);  // past the scene's opening
+  constexpr std::string_view kVisit = "Window/WorkSceneWindow/MonitorButton";
+  ASSERT_TRUE(game.Tap(kVisit));
+  ASSERT_TRUE(Rules().HasVisitedSceneToday("field"));
+  closePopups();
+  ASSERT_TRUE(game.App().UI().IsOpen<WorkSceneWindow>());
+  game.Step(2.5);  // any toast of the visit itself has faded
+  const int slot = Rules().State().timeSlot;
+
+  ASSERT_TRUE(game.Tap(kVisit));
+  EXPECT_EQ(Rules().State().timeSlot, slot);  // turned away: no action spent
+  EXPECT_FALSE(game.App().UI().IsOpen<GainPopupWindow>());
+  game.Step(0.4);
+  EXPECT_EQ(TextAt("Toast/TitleText").GetText(), "今天先换个地方");
+  EXPECT_FLOAT_EQ(GroupAlpha("Toast"), 1);
 }
 
 TEST_F(OverlayTest, AReportRaisesThePulseOfItsFirstTellingLine) {

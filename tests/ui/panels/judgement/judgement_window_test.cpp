@@ -9,7 +9,10 @@
 #include "app/event_bus.h"
 #include "app/messages.h"
 #include "data/story_records.h"
+#include "ui/panels/feedback/feedback_overlay.h"
+#include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/played_day.h"
+#include "ui/panels/tollvane_screens.h"
 
 namespace Tollvane {
 namespace {
@@ -70,6 +73,54 @@ TEST_F(JudgementWindowTest, TheForbiddenChoiceTakesTwoTapsTheFirstOnlyArmsAndWar
   ASSERT_TRUE(Tap(At("ChoiceButton3")));
   EXPECT_FALSE(Pending(kFourChoices));
   EXPECT_FALSE(game.App().UI().IsOpen<JudgementWindow>());
+}
+
+// In play the overlay stands over every window: the warning of the first press comes up as a popup over the
+// judgement, which the player reads and closes before the second press.
+TEST(JudgementInPlayTest, TheWarningPopupIsReadAndClosedBetweenTheTwoPresses) {
+  TemporaryFolder player;
+  TollvaneScreens screens;
+  PlayedGame game(SourceTreeFolders(TOLLVANE_SOURCE_DIR, player.Path()), &screens);
+  game.Step(0.5);
+  ASSERT_TRUE(game.Tap("System/OpeningCinematicWindow/SkipButton"));
+  game.Step(0.5);
+  ASSERT_TRUE(game.Tap("Panel/MainPagePanel/OpeningTutorialOverlay/Panel/SkipButton"));
+  game.Step(0.3);
+  UIManager& ui = game.App().UI();
+  ASSERT_TRUE(ui.IsOpen<FeedbackOverlay>());
+  GameState& state = game.App().Game().Game().MutableState();
+  state.phase = GamePhase::Judgement;
+  state.pendingJudgementIds = {std::string(kFourChoices)};
+  ui.Open<JudgementWindow>();
+  game.Step(0.6);
+  // The title of the popup that shows; empty when none does.
+  const auto shownTitle = [&ui]() -> std::string {
+    const GainPopupWindow* popup = ui.GetOpen<GainPopupWindow>();
+    const GainPopupArgs* shown = popup != nullptr ? popup->CurrentPopup() : nullptr;
+    return shown != nullptr ? shown->title : std::string();
+  };
+  const auto popupOpen = [&shownTitle] { return !shownTitle().empty(); };
+  ASSERT_FALSE(popupOpen());
+
+  ASSERT_TRUE(game.Tap(At("ChoiceButton3")));
+  EXPECT_EQ(state.pendingJudgementIds, std::vector<std::string>{std::string(kFourChoices)});
+  const JudgementWindow* judging = ui.GetOpen<JudgementWindow>();
+  ASSERT_NE(judging, nullptr);
+  EXPECT_EQ(judging->ArmedChoiceIndex(), 3);
+  game.Step(0.6);  // past the popup's opening
+  EXPECT_TRUE(ui.IsOpen<GainPopupWindow>());
+  EXPECT_TRUE(ui.IsOpen<JudgementWindow>());
+  ASSERT_TRUE(popupOpen());
+  EXPECT_EQ(shownTitle(), "危险选项悬停");
+
+  ASSERT_TRUE(game.Tap("System/GainPopupWindow/Panel/CloseButton"));
+  game.Step(0.6);
+  ASSERT_FALSE(popupOpen());
+  ASSERT_TRUE(ui.IsOpen<JudgementWindow>());
+  ASSERT_EQ(ui.GetOpen<JudgementWindow>()->ArmedChoiceIndex(), 3);
+  ASSERT_TRUE(game.Tap(At("ChoiceButton3")));
+  EXPECT_TRUE(state.pendingJudgementIds.empty());
+  EXPECT_FALSE(ui.IsOpen<JudgementWindow>());
 }
 
 TEST_F(JudgementWindowTest, AnOrdinaryChoiceAppliesAtOnceEvenWhileTheForbiddenOneIsArmed) {
