@@ -122,14 +122,34 @@ def gate():
     s.add(flag * 1.2, sc.RED)
     ridge_foot(s, [(-60, 660), (300, 700), (650, 764), (960, 792), (1270, 764), (1620, 700), (1990, 660)],
                frame=(1, 740, 400))
-    # The path climbs the face out of the mist and over the lip to the open leaf.
-    terrain.path(s, [(960, 660), (1010, 700), (940, 740), (1000, 790), (910, 850), (990, 910), (930, 980)], 110, 0.55,
-                 fade_below=880)
+    terrain.path(s, [(960, 660), (1010, 700), (940, 740), (990, 790)], 150, 0.6)
+    # Steps cut up the face climb out of the mist and over the lip to the open leaf.
+    stair(s, [(990, 790), (1040, 830), (960, 880), (900, 930), (980, 990), (1030, 1060)], 54, 0.6)
     for x, y, h, pose, facing in ((1012, 698, 124, "walk", -1), (950, 720, 134, "walk", -1), (996, 736, 92, "walk", -1),
-                                  (1070, 750, 146, "carry", -1), (1160, 738, 140, "stand", -1), (930, 846, 120, "walk", 1),
-                                  (975, 900, 110, "carry", -1)):
+                                  (1070, 750, 146, "carry", -1), (1160, 738, 140, "stand", -1), (1010, 838, 112, "walk", -1),
+                                  (930, 916, 100, "carry", 1)):
         people.figure(s, x, y, h, pose, facing, cloth=0.35)
     return s.finish(vignette=0.24)
+
+
+def stair(s, points, width, ink=0.8):
+    """Steps cut up a rock face: a worn pale band, a tread across it every few paces, its sides broken."""
+    line = brush.spline(points, 2)
+    heading = np.gradient(line, axis=0)
+    heading /= np.hypot(*heading.T)[:, None] + 1e-9
+    side = heading[:, ::-1] * [1, -1] * width / 2
+    band = s.warp(s.mask().polygon(np.r_[line + side, (line - side)[::-1]]).alpha, 1.0)
+    s.hide(band * 0.75)
+    s.add(band * ink * (0.1 + 0.08 * s.dry).clip(0), OCHRE)
+    marks = s.mask()
+    for i in range(0, len(line), 7):  # treads lie level, whichever way the flight turns
+        half = np.hypot(*side[i]) * 0.85
+        marks.stroke([line[i] - [half, 0], line[i] + [half, uniform(-1, 1)]], uniform(1.2, 2.2), uniform(0.5, 0.9), jitter=0.4)
+    for sign in (1, -1):
+        rim = line + sign * side
+        for i in range(0, len(rim) - 8, 16):
+            marks.stroke(rim[i: i + int(brush.rng.integers(8, 15))], uniform(1.5, 3), uniform(0.5, 0.9), sampled=True, jitter=0.5)
+    s.add(marks.alpha * ink * 1.2 * smoothstep(-2, 0, s.grain) * smoothstep(line[-1, 1], line[0, 1], s.Y + s.fog * 30))
 
 
 def council():
