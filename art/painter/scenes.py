@@ -162,7 +162,7 @@ def council():
     works.wall_run(s, 1450, 520, 110, 1980, 610, 210, pieces=5)
     sc.palisade(s, 470, 500, 1450, 500, 60, ink=0.7, spacing=11)
     sc.hut(s, 170, 690, 300, 130, ink=0.95)
-    sc.hut(s, 1770, 690, 280, 120, ink=0.95, smoke=True)
+    sc.hut(s, 1590, 690, 230, 110, ink=0.95, smoke=True)
     works.hall(s, 960, 604, 860, 206)
     ground = s.mask().ellipse(960, 690, 540, 62).alpha
     s.add(s.warp(ground, 3) * 0.28 * (1 + 0.4 * s.dry).clip(0), OCHRE)
@@ -174,7 +174,7 @@ def council():
     people.figure(s, 905, 700, 146, "stand", 1, cloth=0.35)
     people.figure(s, 1040, 722, 164, "point", -1, cloth=0.45)
     people.figure(s, 490, 712, 154, "stand", 1, cloth=0.4)
-    ridge_foot(s, [(-60, 800), (400, 772), (960, 782), (1500, 770), (1990, 810)], frame=(1, 780, 380))
+    ridge_foot(s, [(-60, 800), (400, 772), (960, 782), (1500, 770), (1990, 810)], frame=(1, 760, 340))
     return s.finish(vignette=0.24)
 
 
