@@ -8,12 +8,13 @@
 #include "game/manager/game_manager.h"
 #include "game/rules/tollvane_game.h"
 #include "platform/scene/game_object.h"
-#include "ui/panels/feedback/feedback_app.h"
 #include "ui/panels/feedback/feedback_routing.h"
 #include "ui/panels/feedback/gain_popup_args.h"
 #include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/feedback/modal_queue.h"
 #include "ui/panels/feedback/overlay_surfaces.h"
+#include "ui/panels/kit/app_parts.h"
+#include "ui/panels/kit/live_game.h"
 #include "ui/panels/kit/ui_text.h"
 
 namespace Tollvane {
@@ -48,7 +49,7 @@ void AttachForbiddenImpulseSubject(GainPopupArgs& args, int level) {
 // now: the gate's list changes by the time a queued popup shows, and the game manager refuses a card that can
 // no longer be decided.
 void AttachMarkedArrivalActions(GainPopupArgs& args, TollvaneApp* app) {
-  TollvaneGame* game = RunningGame(app);
+  TollvaneGame* game = LiveGameOf(app);
   const ArrivalCard* marked = game ? FindMarkedArrival(game->State()) : nullptr;
   if (!marked) return;
   const MarkedArrivalWords& words = GetMarkedArrivalWords();
@@ -153,7 +154,7 @@ void FeedbackOverlay::OnOpen(const std::any& /*args*/) {
   closedToken_ = UI().AddClosed([this](const UIScreenType& type) { OnUiClosed(type); });
 
   // Opening remembers where the day stands without playing any of it.
-  TollvaneGame* game = RunningGame(App());
+  TollvaneGame* game = LiveGameOf(App());
   if (!game) return;
   Surfaces& s = *surfaces_;
   const GameState& state = game->State();

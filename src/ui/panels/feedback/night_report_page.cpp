@@ -10,11 +10,12 @@
 #include "platform/ui/ui_tweens.h"
 #include "runtime/daily_report.h"
 #include "ui/framework/ui_button_skin.h"
-#include "ui/panels/feedback/feedback_app.h"
 #include "ui/panels/feedback/night_report_parts.h"
 #include "ui/panels/feedback/night_report_style.h"
 #include "ui/panels/feedback/night_report_texts.h"
 #include "ui/panels/feedback/report_paging.h"
+#include "ui/panels/kit/app_parts.h"
+#include "ui/panels/kit/live_game.h"
 #include "ui/panels/kit/screen_motion.h"
 #include "ui/panels/kit/screen_parts.h"
 #include "ui/panels/kit/ui_text.h"
@@ -199,7 +200,7 @@ void ApplyReadPace(NightReportParts& p, ReportShock shock, bool changed, const T
 }  // namespace
 
 std::shared_ptr<const DailyReport> CurrentReportOf(const TollvaneApp* app) {
-  TollvaneGame* game = RunningGame(app);
+  TollvaneGame* game = LiveGameOf(app);
   return game ? game->SharedCurrentReport() : nullptr;
 }
 

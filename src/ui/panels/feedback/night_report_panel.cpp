@@ -12,9 +12,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/panels/feedback/feedback_app.h"
 #include "ui/panels/feedback/night_report_parts.h"
 #include "ui/panels/judgement/judgement_window.h"
+#include "ui/panels/kit/app_parts.h"
+#include "ui/panels/kit/live_game.h"
 #include "ui/panels/kit/screen_motion.h"
 #include "ui/panels/kit/screen_parts.h"
 #include "ui/panels/kit/widgets.h"
@@ -42,7 +43,7 @@ Button& FindOrCloneButton(GameObject& root, const Button& model, std::string nam
 
 // A judgement can be made and its window is not up yet.
 bool JudgementWaits(const TollvaneApp* app, const UIManager& ui) {
-  const TollvaneGame* game = RunningGame(app);
+  const TollvaneGame* game = LiveGameOf(app);
   return game && game->CanJudge() && !ui.IsOpen<JudgementWindow>();
 }
 

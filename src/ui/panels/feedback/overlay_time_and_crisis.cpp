@@ -6,8 +6,9 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/ui_tweens.h"
 #include "ui/panels/feedback/crisis_texts.h"
-#include "ui/panels/feedback/feedback_app.h"
 #include "ui/panels/feedback/overlay_surfaces.h"
+#include "ui/panels/kit/app_parts.h"
+#include "ui/panels/kit/live_game.h"
 #include "ui/panels/kit/screen_parts.h"
 #include "ui/panels/kit/ui_text.h"
 #include "ui/panels/kit/widgets.h"
@@ -53,7 +54,7 @@ Text& BuiltCentredText(GameObject& parent, std::string name, Anchors anchors, fl
 
 CrisisProfile OverlayCrisisProfile(const OverlayStage& stage, const GameState& state) {
   std::optional<int> season;
-  if (TollvaneGame* game = RunningGame(stage.App())) season = game->SeasonLengthDays();
+  if (TollvaneGame* game = LiveGameOf(stage.App())) season = game->SeasonLengthDays();
   // The profile repairs what it reads; the overlay only looks, so it reads a copy.
   GameState copy = state;
   return BuildOverlayCrisisProfile(copy, season);

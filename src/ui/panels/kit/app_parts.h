@@ -18,6 +18,18 @@ T* ManagerOf(const TollvaneApp* app, std::string_view managerName) {
   return dynamic_cast<T*>(app->ManagerAt(TollvaneApp::IndexOf(managerName)));
 }
 
+class AssetManager;
+class AudioManager;
+class SpeechManager;
+class TaskManager;
+
+/// The application's services by name, each null when the application, or that manager, is not there: tests
+/// and tools run the screens with parts of it.
+AssetManager* AssetsOf(const TollvaneApp* app);
+AudioManager* AudioOf(const TollvaneApp* app);
+SpeechManager* SpeechOf(const TollvaneApp* app);
+TaskManager* TasksOf(const TollvaneApp* app);
+
 /// The sprites of the application's asset cache, or null.
 SpriteSource* SpritesOf(const TollvaneApp* app);
 /// Where the application makes textures that change while shown, as a video's; null without them.

@@ -3,13 +3,13 @@
 #include "app/data_manager.h"
 #include "app/tollvane_app.h"
 #include "ui/panels/feedback/feedback_ui_text.h"
+#include "ui/panels/kit/app_parts.h"
 
 namespace Tollvane {
 
 const TollvaneDesignDatabase* DesignDatabaseOf(const TollvaneApp* app) {
-  if (!app || !app->ManagersBuilt() || !app->ManagerAt(TollvaneApp::IndexOf("DataManager"))) return nullptr;
-  const DataManager& data = app->Data();
-  return data.Loaded() ? &data.Database() : nullptr;
+  const DataManager* data = ManagerOf<DataManager>(app, "DataManager");
+  return data && data->Loaded() ? &data->Database() : nullptr;
 }
 
 std::string UiText(const TollvaneApp* app, std::string_view key, std::string_view fallback) {
