@@ -243,6 +243,9 @@ void WorkSceneWindow::RefreshActorButtons(const TollvaneGame& game) {
     UIButtonSkin::ApplyTo(&button, ToColor(colours.normal), ToColor(colours.highlighted), ToColor(colours.pressed));
     ClearActorAvatar(button);
   }
+  // The heading names the people on the site; over an empty site it would only cross the picture.
+  for (const std::string_view part : {"PeopleBand", "PeopleHeading"})
+    if (GameObject* heading = FindPart(Owner(), part)) heading->SetActive(!actors_.empty());
 }
 
 void WorkSceneWindow::OpenActor(int index) {

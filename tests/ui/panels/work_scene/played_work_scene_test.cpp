@@ -135,6 +135,18 @@ TEST_F(PlayedSceneTest, ASiteVisitThenATalkEachSpendAnActionAndTheSiteIsThenSeen
   EXPECT_FALSE(game.App().UI().IsOpen<WorkSceneWindow>());
 }
 
+TEST_F(PlayedSceneTest, ThePeoplesHeadingStandsOnlyOverASiteWithPeople) {
+  BeginTheDay();
+  OpenSite("field", true);
+  EXPECT_TRUE(game.Find(At(kScene, "PeopleHeading"))->ActiveSelf());
+  EXPECT_TRUE(game.Find(At(kScene, "PeopleBand"))->ActiveSelf());
+  // Everybody else patrols, so nobody is shown at the hunting ground.
+  ASSERT_TRUE(game.Tap(At(kScene, "SceneButton0")));
+  EXPECT_FALSE(game.Find(At(kScene, "ActorButton0"))->ActiveSelf());
+  EXPECT_FALSE(game.Find(At(kScene, "PeopleHeading"))->ActiveSelf());
+  EXPECT_FALSE(game.Find(At(kScene, "PeopleBand"))->ActiveSelf());
+}
+
 TEST_F(PlayedSceneTest, TheDialoguesInspectButtonVisitsTheSiteForOneAction) {
   BeginTheDay();
   OpenSite("field", true);
