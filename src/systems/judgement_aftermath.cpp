@@ -5,50 +5,26 @@
 
 #include "runtime/daily_report.h"
 #include "runtime/game_state.h"
-#include "systems/delta_applier.h"
+#include "systems/state_changes.h"
 
 namespace Tollvane::JudgementAftermath {
 namespace {
 
-enum class Store { Resource, Metric };
-
-struct Change {
-  Store store;
-  std::string_view id;
-  int amount;
-};
-
 // A shock of the red key: the changes, in this order, and the line that tells them.
 struct Surge {
   std::array<std::string_view, 6> keywords;  // unused places stay empty
-  std::array<Change, 3> changes;             // likewise, with no id
+  std::array<StateChange, 3> changes;        // likewise, with no target
   std::string_view text;
 };
-
-constexpr Change Food(int amount) {
-  return {Store::Resource, "food", amount};
-}
-constexpr Change Herb(int amount) {
-  return {Store::Resource, "herb", amount};
-}
-constexpr Change Wood(int amount) {
-  return {Store::Resource, "wood", amount};
-}
-constexpr Change Prestige(int amount) {
-  return {Store::Resource, "prestige", amount};
-}
-constexpr Change Metric(std::string_view id, int amount) {
-  return {Store::Metric, id, amount};
-}
 
 // Tried in this order; the first family with a keyword anywhere in the key applies.
 constexpr std::array kSurgeFamilies{
     Surge{{"expel_weak_for_food", "seize_weak_rations", "force_old_young_labor", "force_weak_pathfinders"},
-          {Food(3), Metric("panic", 3), Metric("reportReliability", -4)},
+          {Resource("food", 3), Metric("panic", 3), Metric("reportReliability", -4)},
           "危险选择一落，灶棚的锅底当晚就厚了一指。好处：粮食 "
           "+3，眼前真的能多撑一天；代价：被赶走的人在坡下敲了一夜空碗，恐慌 +3，报告可信 -4。"},
     Surge{{"sky_secret_backlash", "fake_omen", "forbidden_oracle", "lean_into_omen"},
-          {Prestige(1), Metric("sycophancy", 3), Metric("reportReliability", -3)},
+          {Resource("prestige", 1), Metric("sycophancy", 3), Metric("reportReliability", -3)},
           "你顺着红键往前一压，议事棚外的火把像被风齐齐按低。好处：威望 "
           "+1，没人敢顶嘴；代价：拍马屁的人立刻围上来，盲信 +3，报告可信 -3。"},
     Surge{{"brutal", "revenge", "scapegoat", "purge", "blood_debt"},
@@ -56,7 +32,7 @@ constexpr std::array kSurgeFamilies{
           "下山的人回寨时刀背还在滴水，山路安静得过分。好处：寨防 +2，敌人今晚真不敢靠近；代价：火边孩子不敢睡，恐慌 "
           "+4，旧恨 +3。"},
     Surge{{"loot"},
-          {Food(3), Herb(1), Metric("panic", 2)},
+          {Resource("food", 3), Resource("herb", 1), Metric("panic", 2)},
           "被夺来的粮袋和药包摔在灶前，所有人都先松了一口气，随后才不敢看你。好处：粮食 +3，草药 +1；代价：恐慌 "
           "+2，下一次有人求救时会先藏起口袋。"},
     Surge{{"mock", "listen_to_sun_xiu", "inform_box", "dirty_work", "clique", "court"},
@@ -72,13 +48,13 @@ constexpr std::array kSurgeFamilies{
 // When no family matches, an omen by the forbidden count, the day and the seed.
 constexpr std::array kOmens{
     Surge{{},
-          {Food(2), Metric("panic", 2)},
+          {Resource("food", 2), Metric("panic", 2)},
           "一只灰兔直直撞死在寨门木桩上，灶棚欢呼了一声又全都噤声。好处：粮食 +2；代价：这事太邪，恐慌 +2。"},
     Surge{{},
-          {Metric("defense", 2), Wood(-2)},
+          {Metric("defense", 2), Resource("wood", -2)},
           "虎吼从北坡炸开，外头探路的人当场退走，寨墙也被撞松一排木桩。好处：寨防 +2；代价：木材 -2。"},
     Surge{{},
-          {Prestige(1), Metric("sycophancy", 2)},
+          {Resource("prestige", 1), Metric("sycophancy", 2)},
           "有人说在你背后看见古将披甲的影子，半寨的人当场跪了一片。好处：威望 +1；代价：盲信 "
           "+2，明天会有更多人把人话说成神话。"},
 };
@@ -90,13 +66,7 @@ bool Matches(const Surge& family, std::string_view key) {
 }
 
 void Apply(GameState& state, DailyReport& report, const Surge& surge) {
-  for (const Change& change : surge.changes) {
-    if (change.id.empty()) continue;
-    if (change.store == Store::Resource)
-      DeltaApplier::AddResource(state.resources, change.id, change.amount);
-    else
-      DeltaApplier::AddMetric(state.metrics, change.id, change.amount);
-  }
+  ApplyChanges(state, nullptr, surge.changes);
   report.Add("ForbiddenOmen", std::string(surge.text));
 }
 

@@ -6,21 +6,13 @@
 
 #include "runtime/daily_report.h"
 #include "runtime/game_state.h"
-#include "systems/delta_applier.h"
+#include "systems/state_changes.h"
 
 namespace Tollvane::WorkProgressSystem {
 namespace {
 
-enum class Store { None, Resource, Metric };
-
-struct Change {
-  Store store = Store::None;
-  std::string_view id;
-  int amount = 0;
-};
-
 struct TierReward {
-  std::array<Change, 2> changes;
+  std::array<StateChange, 2> changes;
   std::string_view text;     ///< the report's words when the milestone is paid
   std::string_view preview;  ///< the short form shown before it is reached
 };
@@ -31,63 +23,47 @@ struct Project {
   std::array<TierReward, 3> tiers;
 };
 
-constexpr Change Food(int n) {
-  return {Store::Resource, "food", n};
-}
-constexpr Change Wood(int n) {
-  return {Store::Resource, "wood", n};
-}
-constexpr Change Weapon(int n) {
-  return {Store::Resource, "weapon", n};
-}
-constexpr Change Cloth(int n) {
-  return {Store::Resource, "cloth", n};
-}
-constexpr Change Morale(int n) {
-  return {Store::Metric, "morale", n};
-}
-constexpr Change Order(int n) {
-  return {Store::Metric, "order", n};
-}
-constexpr Change Panic(int n) {
-  return {Store::Metric, "panic", n};
-}
-constexpr Change Defense(int n) {
-  return {Store::Metric, "defense", n};
-}
-
 // Listed in the order the projects popup shows them.
 constexpr std::array kProjects{
-    Project{"field",
-            "粮地开垦",
-            {TierReward{{Food(4)}, "新田先收一担，粮食 +4。", "粮食+4"},
-             TierReward{{Food(8), Morale(1)}, "田垄成片，粮食 +8，民心 +1。", "粮食+8、民心+1"},
-             TierReward{{Food(12), Morale(2)}, "粮田成线，粮食 +12，民心 +2。", "粮食+12、民心+2"}}},
-    Project{"wall",
-            "寨墙修筑",
-            {TierReward{{Defense(1)}, "缺口补上第一层，防御 +1。", "防御+1"},
-             TierReward{{Defense(2), Order(1)}, "寨墙有了轮值线，防御 +2，秩序 +1。", "防御+2、秩序+1"},
-             TierReward{{Defense(3), Order(2)}, "墙头能站人，防御 +3，秩序 +2。", "防御+3、秩序+2"}}},
-    Project{"trail",
-            "后山猎径",
-            {TierReward{{Food(3)}, "猎径摸熟，粮食 +3。", "粮食+3"},
-             TierReward{{Food(6), Cloth(1)}, "山路有标记，粮食 +6，布匹 +1。", "粮食+6、布匹+1"},
-             TierReward{{Food(8), Weapon(1)}, "猎队能绕开险处，粮食 +8，武器 +1。", "粮食+8、武器+1"}}},
-    Project{"gate",
-            "寨门排查",
-            {TierReward{{Order(1)}, "寨门名册理顺，秩序 +1。", "秩序+1"},
-             TierReward{{Order(2), Panic(-1)}, "出入有人认脸，秩序 +2，恐慌 -1。", "秩序+2、恐慌-1"},
-             TierReward{{Order(3), Panic(-2)}, "寨门能挡闲乱，秩序 +3，恐慌 -2。", "秩序+3、恐慌-2"}}},
-    Project{"workshop",
-            "工坊开炉",
-            {TierReward{{Wood(2)}, "工坊先把旧料整出来，木材 +2。", "木材+2"},
-             TierReward{{Weapon(1)}, "炉火开稳，武器 +1。", "武器+1"},
-             TierReward{{Weapon(2), Cloth(1)}, "工坊能连续出活，武器 +2，布匹 +1。", "武器+2、布匹+1"}}},
-    Project{"morale",
-            "安民收心",
-            {TierReward{{Morale(1)}, "有人愿意多说一句，民心 +1。", "民心+1"},
-             TierReward{{Morale(2), Panic(-1)}, "火边少了些怨气，民心 +2，恐慌 -1。", "民心+2、恐慌-1"},
-             TierReward{{Morale(3), Panic(-2)}, "寨里开始互相照看，民心 +3，恐慌 -2。", "民心+3、恐慌-2"}}},
+    Project{
+        "field",
+        "粮地开垦",
+        {TierReward{{Resource("food", 4)}, "新田先收一担，粮食 +4。", "粮食+4"},
+         TierReward{{Resource("food", 8), Metric("morale", 1)}, "田垄成片，粮食 +8，民心 +1。", "粮食+8、民心+1"},
+         TierReward{{Resource("food", 12), Metric("morale", 2)}, "粮田成线，粮食 +12，民心 +2。", "粮食+12、民心+2"}}},
+    Project{
+        "wall",
+        "寨墙修筑",
+        {TierReward{{Metric("defense", 1)}, "缺口补上第一层，防御 +1。", "防御+1"},
+         TierReward{{Metric("defense", 2), Metric("order", 1)}, "寨墙有了轮值线，防御 +2，秩序 +1。", "防御+2、秩序+1"},
+         TierReward{{Metric("defense", 3), Metric("order", 2)}, "墙头能站人，防御 +3，秩序 +2。", "防御+3、秩序+2"}}},
+    Project{
+        "trail",
+        "后山猎径",
+        {TierReward{{Resource("food", 3)}, "猎径摸熟，粮食 +3。", "粮食+3"},
+         TierReward{{Resource("food", 6), Resource("cloth", 1)}, "山路有标记，粮食 +6，布匹 +1。", "粮食+6、布匹+1"},
+         TierReward{
+             {Resource("food", 8), Resource("weapon", 1)}, "猎队能绕开险处，粮食 +8，武器 +1。", "粮食+8、武器+1"}}},
+    Project{
+        "gate",
+        "寨门排查",
+        {TierReward{{Metric("order", 1)}, "寨门名册理顺，秩序 +1。", "秩序+1"},
+         TierReward{{Metric("order", 2), Metric("panic", -1)}, "出入有人认脸，秩序 +2，恐慌 -1。", "秩序+2、恐慌-1"},
+         TierReward{{Metric("order", 3), Metric("panic", -2)}, "寨门能挡闲乱，秩序 +3，恐慌 -2。", "秩序+3、恐慌-2"}}},
+    Project{
+        "workshop",
+        "工坊开炉",
+        {TierReward{{Resource("wood", 2)}, "工坊先把旧料整出来，木材 +2。", "木材+2"},
+         TierReward{{Resource("weapon", 1)}, "炉火开稳，武器 +1。", "武器+1"},
+         TierReward{
+             {Resource("weapon", 2), Resource("cloth", 1)}, "工坊能连续出活，武器 +2，布匹 +1。", "武器+2、布匹+1"}}},
+    Project{
+        "morale",
+        "安民收心",
+        {TierReward{{Metric("morale", 1)}, "有人愿意多说一句，民心 +1。", "民心+1"},
+         TierReward{{Metric("morale", 2), Metric("panic", -1)}, "火边少了些怨气，民心 +2，恐慌 -1。", "民心+2、恐慌-1"},
+         TierReward{
+             {Metric("morale", 3), Metric("panic", -2)}, "寨里开始互相照看，民心 +3，恐慌 -2。", "民心+3、恐慌-2"}}},
 };
 
 struct JobPlace {
@@ -155,10 +131,7 @@ std::string ApplyReward(GameState& state, std::string_view projectId, int tier) 
   const Project* project = FindProject(projectId);
   if (project == nullptr) return {};
   const TierReward& reward = project->tiers[static_cast<std::size_t>(TierIndex(tier))];
-  for (const Change& change : reward.changes) {
-    if (change.store == Store::Resource) DeltaApplier::AddResource(state.resources, change.id, change.amount);
-    if (change.store == Store::Metric) DeltaApplier::AddMetric(state.metrics, change.id, change.amount);
-  }
+  ApplyChanges(state, nullptr, reward.changes);
   return std::string(reward.text);
 }
 

@@ -5,11 +5,11 @@
 
 #include "core/utf8.h"
 #include "data/design_database.h"
-#include "game/rules/detail/state_changes.h"
 #include "game/rules/tollvane_game.h"
 #include "systems/arrival_system.h"
 #include "systems/delta_applier.h"
 #include "systems/flag_list.h"
+#include "systems/state_changes.h"
 
 namespace Tollvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/rules/detail/state_changes.h"
 #include "game/rules/tollvane_game.h"
+#include "systems/state_changes.h"
 #include "systems/state_math.h"
 
 // A day slot spent on getting the stockade ready: what it pays depends on how dangerous things are and on the hour.

@@ -4,8 +4,8 @@
 
 #include "game/rules/detail/flag_lookup.h"
 #include "game/rules/detail/scene_visits.h"
-#include "game/rules/detail/state_changes.h"
 #include "game/rules/tollvane_game.h"
+#include "systems/state_changes.h"
 #include "systems/work_progress_system.h"
 
 // The master works a scene with his own hands, once a scene and day: its project moves on, and a little more.

@@ -8,10 +8,10 @@
 #include "data/design_database.h"
 #include "game/rules/detail/flag_lookup.h"
 #include "game/rules/detail/red_key_peek.h"
-#include "game/rules/detail/state_changes.h"
 #include "game/rules/rule_preferences.h"
 #include "game/rules/tollvane_game.h"
 #include "systems/delta_applier.h"
+#include "systems/state_changes.h"
 #include "systems/work_progress_system.h"
 
 // A newcomer taken in after the red key marked them pays a bonus at the first visit to their work, and the night

@@ -6,8 +6,8 @@
 #include "core/random.h"
 #include "data/design_database.h"
 #include "game/rules/detail/flag_lookup.h"
-#include "game/rules/detail/state_changes.h"
 #include "game/rules/tollvane_game.h"
+#include "systems/state_changes.h"
 
 // A named character looked at closely may give himself away, or strike back when he is both suspected and strong.
 namespace Tollvane {

@@ -7,8 +7,8 @@
 #include "core/utf8.h"
 #include "game/rules/detail/flag_lookup.h"
 #include "game/rules/detail/roster.h"
-#include "game/rules/detail/state_changes.h"
 #include "game/rules/tollvane_game.h"
+#include "systems/state_changes.h"
 
 // Two of the day actions: a talk by the fire with a named character, and listening to an ordinary person.
 namespace Tollvane {

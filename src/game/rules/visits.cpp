@@ -8,8 +8,8 @@
 #include "game/rules/detail/flag_lookup.h"
 #include "game/rules/detail/roster.h"
 #include "game/rules/detail/scene_visits.h"
-#include "game/rules/detail/state_changes.h"
 #include "game/rules/tollvane_game.h"
+#include "systems/state_changes.h"
 #include "systems/work_progress_system.h"
 
 // The master at a work site: a visit to the place where a job is done, and what he sees there.

@@ -6,8 +6,8 @@
 
 #include "core/random.h"
 #include "core/text_format.h"
-#include "game/rules/detail/state_changes.h"
 #include "game/rules/tollvane_game.h"
+#include "systems/state_changes.h"
 
 // The night's incident steps, shared by the files of the incidents: the victims and the night guard, extreme
 // chaos and the first night, and the harm that comes to the ordinary folk.

@@ -1,4 +1,4 @@
-#include "game/rules/detail/state_changes.h"
+#include "systems/state_changes.h"
 
 #include "runtime/game_state.h"
 #include "systems/crafting_system.h"
