@@ -10,6 +10,7 @@
 #include "data/design_database.h"
 #include "runtime/daily_report.h"
 #include "runtime/game_state.h"
+#include "systems/character_reveal.h"
 #include "systems/crafting_system.h"
 #include "systems/delta_applier.h"
 #include "systems/flag_list.h"
@@ -19,15 +20,6 @@
 
 namespace Tollvane {
 namespace {
-
-/// The aliases of the women among the characters, for the roster records that do not give a gender.
-constexpr std::array<std::string_view, 3> kWomenAliases{"阿笙", "谢道韫", "小麦"};
-
-std::string Pronoun(const RuntimeCharacter& character, const CharacterDef& definition) {
-  const bool woman = definition.gender == "female" ||
-                     std::find(kWomenAliases.begin(), kWomenAliases.end(), character.alias) != kWomenAliases.end();
-  return woman ? "她" : "他";
-}
 
 bool Lists(const std::vector<std::string>& jobs, std::string_view job) {
   return HasFlag(jobs, job);
@@ -141,15 +133,6 @@ bool ShouldReportJobSignal(GameState& state, const RuntimeCharacter& character, 
                                       std::string(job));
 }
 
-void TryNaturalReveal(GameState& state, RuntimeCharacter& character, const CharacterDef& definition,
-                      DailyReport& report) {
-  if (character.revealed || definition.revealThreshold <= 0 || character.clue < definition.revealThreshold) return;
-  character.revealed = true;
-  ++state.runStats.naturalReveals;
-  report.Add("Reveal", character.alias + "的真实身份自然显露：" + Pronoun(character, definition) + "就是" +
-                           character.trueName + "。");
-}
-
 struct HuntTool {
   bool present = false;
   float hitBonus = 0;
@@ -242,7 +225,7 @@ void NightWork::NoteJobFit(RuntimeCharacter& character, const CharacterDef& defi
     DeltaApplier::AddMetric(state.metrics, "morale", 1);
     if (ShouldReportJobSignal(state, character, job.id, true)) {
       report.Add("值得注意", character.alias + "在" + job.label + "上显得格外合适，寨中人开始重新看" +
-                                 Pronoun(character, definition) + "。");
+                                 std::string(CharacterPronoun(character, definition)) + "。");
     }
   }
   if (Lists(definition.badJobs, job.id)) {

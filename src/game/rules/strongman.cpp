@@ -7,6 +7,7 @@
 #include "data/design_database.h"
 #include "game/rules/detail/flag_lookup.h"
 #include "game/rules/tollvane_game.h"
+#include "systems/character_reveal.h"
 #include "systems/state_changes.h"
 
 // A named character looked at closely may give himself away, or strike back when he is both suspected and strong.
@@ -23,15 +24,6 @@ constexpr std::string_view kCoupWarning = "warning.strongman.coup";
 
 constexpr std::array<std::string_view, 3> kContainmentFlags{
     "strongman.contained.rotation", "strongman.contained.vanguard", "strongman.contained.sky_oath"};
-
-// The women of the roster whose records give no gender, as the night's reveal knows them.
-constexpr std::array<std::string_view, 3> kWomenAliases{"阿笙", "谢道韫", "小麦"};
-
-std::string_view RevealPronoun(const RuntimeCharacter& runtime, const CharacterDef& character) {
-  const bool woman = character.gender == "female" ||
-                     std::find(kWomenAliases.begin(), kWomenAliases.end(), runtime.alias) != kWomenAliases.end();
-  return woman ? "她" : "他";
-}
 
 float Clamp01(float value) {
   return std::clamp(value, 0.0F, 1.0F);
@@ -80,12 +72,8 @@ bool TollvaneGame::HasStrongmanContainmentPolicy() const {
 
 void TollvaneGame::TryRevealFromClue(RuntimeCharacter& runtime) {
   if (runtime.revealed) return;
-  const CharacterDef* character = database_.FindCharacter(runtime.id);
-  if (character == nullptr || character->revealThreshold <= 0 || runtime.clue < character->revealThreshold) return;
-  runtime.revealed = true;
-  state_.runStats.naturalReveals += 1;
-  Report().Add("Reveal", runtime.alias + "的真实身份自然显露：" + std::string(RevealPronoun(runtime, *character)) +
-                             "就是" + runtime.trueName + "。");
+  if (const CharacterDef* character = database_.FindCharacter(runtime.id))
+    TryNaturalReveal(state_, runtime, *character, Report());
 }
 
 void TollvaneGame::TryStrongmanBacklash(RuntimeCharacter& runtime, const CharacterDef& character,
