@@ -5,6 +5,7 @@
 
 #include "core/utf8.h"
 #include "data/design_database.h"
+#include "game/rules/impact_markers.h"
 #include "game/rules/tollvane_game.h"
 #include "systems/state_math.h"
 #include "systems/work_progress_system.h"
@@ -16,10 +17,8 @@ namespace {
 constexpr std::array<std::string_view, 20> kImpactMarkers{
     "粮食 +", "粮食 -", "木材 +", "木材 -", "兽骨 +", "草药 +", "线索 +", "感情 +", "信任 +",     "怀疑 +",
     "秩序 +", "秩序 -", "民心 +", "民心 -", "恐慌 +", "恐慌 -", "寨防 +", "伤者 +", "报告可信 +", "报告可信 -"};
-constexpr std::array<std::string_view, 8> kDangerMarkers{"伤者 +", "恐慌 +", "怀疑 +", "秩序 -",
-                                                         "粮食 -", "木材 -", "民心 -", "报告可信 -"};
-constexpr std::array<std::string_view, 12> kGainMarkers{"粮食 +", "木材 +", "兽骨 +", "草药 +", "线索 +",     "感情 +",
-                                                        "信任 +", "秩序 +", "民心 +", "寨防 +", "报告可信 +", "恐慌 -"};
+// A site's news reads as a gain when it also eases the panic.
+constexpr std::string_view kPanicEases = "恐慌 -";
 
 constexpr std::string_view kSiteIncidentSection = "现场突发";
 constexpr std::string_view kMissedCharacterPrefix = "missed.character.";
@@ -131,11 +130,11 @@ std::string CompactSiteIncidentText(std::string_view text, int maximum) {
 }
 
 bool IsSiteIncidentDanger(std::string_view text) {
-  return HasAnyText(text, kDangerMarkers);
+  return HasAnyText(text, ImpactMarkers::kCostMarkers);
 }
 
 bool IsSiteIncidentGain(std::string_view text) {
-  return HasAnyText(text, kGainMarkers);
+  return HasAnyText(text, ImpactMarkers::kGainMarkers) || Utf8::Contains(text, kPanicEases);
 }
 
 std::string GetOrdinarySpecialtyLabel(std::string_view specialty) {
