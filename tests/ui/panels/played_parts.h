@@ -25,4 +25,20 @@ inline GameObject& NodeAt(const PlayedGame& game, std::string_view path) {
   return *node;
 }
 
+/// Past the opening cinematic of a first start, which opens the main page and the feedback overlay behind it.
+/// False when there was no opening to skip.
+[[nodiscard]] inline bool SkipTheOpening(PlayedGame& game) {
+  game.Step(0.5);
+  if (!game.Tap("System/OpeningCinematicWindow/SkipButton")) return false;
+  game.Step(0.5);
+  return true;
+}
+
+/// Past the opening and the first dawn's tutorial, to the page itself.
+[[nodiscard]] inline bool SkipTheOpeningAndTutorial(PlayedGame& game) {
+  if (!SkipTheOpening(game) || !game.Tap("Panel/MainPagePanel/OpeningTutorialOverlay/Panel/SkipButton")) return false;
+  game.Step(0.3);
+  return true;
+}
+
 }  // namespace Tollvane

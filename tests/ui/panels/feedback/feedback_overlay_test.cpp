@@ -15,6 +15,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/feedback/played_feedback.h"
+#include "ui/panels/played_parts.h"
 #include "ui/panels/tollvane_screens.h"
 #include "ui/panels/work_scene/work_scene_window.h"
 
@@ -491,10 +492,8 @@ TEST(OverlayRestartTest, TheRestartFromAnEndingLeavesNoPopupOfTheOldRunBehind) {
   TemporaryFolder player;
   TollvaneScreens screens;
   PlayedGame game(SourceTreeFolders(TOLLVANE_SOURCE_DIR, player.Path()), &screens);
-  game.Step(0.5);
   // A first start plays the opening; the main page and the overlay open once it is skipped.
-  ASSERT_TRUE(game.Tap("System/OpeningCinematicWindow/SkipButton"));
-  game.Step(0.3);
+  ASSERT_TRUE(SkipTheOpening(game));
   UIManager& ui = game.App().UI();
   ASSERT_TRUE(ui.IsOpen<FeedbackOverlay>());
   for (const char* title : {"旧局一", "旧局二", "旧局三"}) {

@@ -12,6 +12,7 @@
 #include "ui/panels/feedback/feedback_overlay.h"
 #include "ui/panels/feedback/gain_popup_window.h"
 #include "ui/panels/played_day.h"
+#include "ui/panels/played_parts.h"
 #include "ui/panels/tollvane_screens.h"
 
 namespace Tollvane {
@@ -81,11 +82,7 @@ TEST(JudgementInPlayTest, TheWarningPopupIsReadAndClosedBetweenTheTwoPresses) {
   TemporaryFolder player;
   TollvaneScreens screens;
   PlayedGame game(SourceTreeFolders(TOLLVANE_SOURCE_DIR, player.Path()), &screens);
-  game.Step(0.5);
-  ASSERT_TRUE(game.Tap("System/OpeningCinematicWindow/SkipButton"));
-  game.Step(0.5);
-  ASSERT_TRUE(game.Tap("Panel/MainPagePanel/OpeningTutorialOverlay/Panel/SkipButton"));
-  game.Step(0.3);
+  ASSERT_TRUE(SkipTheOpeningAndTutorial(game));
   UIManager& ui = game.App().UI();
   ASSERT_TRUE(ui.IsOpen<FeedbackOverlay>());
   GameState& state = game.App().Game().Game().MutableState();

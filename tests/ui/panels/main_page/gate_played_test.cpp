@@ -53,9 +53,7 @@ struct GatePlayedTest : ::testing::Test {
   }
   void SkipOpening() {
     ASSERT_EQ(App().StartupError(), "");
-    game.Step(0.5);
-    ASSERT_TRUE(game.Tap("System/OpeningCinematicWindow/SkipButton"));
-    game.Step(0.5);
+    ASSERT_TRUE(SkipTheOpening(game));
   }
   /// The state as a refresh of the page shows it, after a change made by the test itself.
   void RefreshPage() {

@@ -32,6 +32,7 @@
 #include "ui/panels/kit/screen_parts.h"
 #include "ui/panels/kit/widgets.h"
 #include "ui/panels/main_page/page_parts.h"
+#include "ui/panels/played_parts.h"
 #include "ui/panels/tollvane_screens.h"
 #include "ui/panels/work_scene/work_scene_window.h"
 
@@ -60,11 +61,7 @@ struct PlayedPageTest : ::testing::Test {
   /// Past the opening cinematic and the tutorial of the first dawn, to the page itself.
   void Begin() {
     ASSERT_EQ(game.App().StartupError(), "");
-    game.Step(0.5);
-    ASSERT_TRUE(game.Tap("System/OpeningCinematicWindow/SkipButton"));
-    game.Step(0.5);
-    ASSERT_TRUE(game.Tap("Panel/MainPagePanel/OpeningTutorialOverlay/Panel/SkipButton"));
-    game.Step(0.3);
+    ASSERT_TRUE(SkipTheOpeningAndTutorial(game));
   }
   std::string PopupTitle() const {
     return RequirePart<Text>(*game.Find("System/GainPopupWindow"), "Panel/TitleText").GetText();
@@ -271,9 +268,7 @@ TEST(BrokenPageTest, TheRealScreensShowABrokenPageTemplateInTheStartupErrorBox) 
   });
   assets.Shutdown();  // nothing read before stays cached
 
-  game.Step(0.5);
-  ASSERT_TRUE(game.Tap("System/OpeningCinematicWindow/SkipButton"));
-  game.Step(0.5);
+  ASSERT_TRUE(SkipTheOpening(game));
   EXPECT_NE(game.App().StartupError().find("StatusPanel"), std::string::npos) << game.App().StartupError();
 }
 
