@@ -23,6 +23,7 @@ class Person:
     age: int = 30  # lines, grey hair and sagging follow it
     skin: tuple = SKIN
     head: float = 1.0  # size of the head against the body: a child's is big, a giant's small
+    size: float = 1.0  # the whole person in the frame: a big man fills it, a child stands small in it
     lift: float = 0.0  # head raised (negative) or sunk (positive), in face units: how tall they stand in the frame
     turn: float = 0.0  # nought for the three-quarter view; towards one the face swings round to look at us
     face_length: float = 1.0  # a long face or a round one
@@ -36,6 +37,8 @@ class Person:
     brow: float = 0.0  # inner ends raised (worry) or pressed down (anger)
     brow_weight: float = 1.0
     brow_arch: float = 0.0  # outer ends swept up (sword brows) or drooping
+    quirk: float = 0.0  # the near brow cocked above the far one: a knowing look
+    lids: float = 0.0  # upper lids let down over the iris: sleepy, or weighing you up
     crease: bool = True  # a fold in the upper lid
     eyes: str = "almond"  # almond, round, narrow, phoenix (outer corners swept up), hooded (a heavy upper lid)
     brows: str = "feathered"  # feathered, straight, knit (drawn together), thin, bushy
@@ -51,11 +54,20 @@ class Person:
     headwear_colour: tuple = (70, 66, 62)
     beard: str = "none"  # none, stubble, moustache, goatee, full, long
     build: float = 1.0  # width of the shoulders
-    hunch: float = 0.0
-    neck: float = 1.0
+    hunch: float = 0.0  # shoulders drawn up round the ears
+    neck: float = 1.0  # thickness of the neck
+    neck_length: float = 1.0  # a child's short neck, a scholar's long one
+    slope: float = 0.0  # shoulders falling away steeply (above zero) or held square (below)
+    stout: float = 0.0  # a barrel of a body, wider below the chest than across the shoulders
+    stoop: float = 0.0  # head carried forward and down between the shoulders, as the old and the timid do
+    tilt: float = 0.0  # the head leant over, in radians: towards the near shoulder above zero
+    lean: float = 0.0  # the body set off to one side under the head, in body units
+    shrug: float = 0.0  # the near shoulder raised above the far one
+    hold: tuple = (0.0, 0.0)  # where the hand that holds the prop is moved from its usual place, in face units
     robe: tuple = (120, 112, 96)
     collar: tuple = (92, 80, 66)
     under: tuple = (226, 216, 194)
+    collar_style: str = "crossed"  # crossed over to the right, round as the riders wear it, or a monk's drape
     patches: int = 0
     soot: bool = False  # a smudge of the cooking fire on the cheek
     apron: tuple = None
@@ -76,6 +88,7 @@ class Frame:
     def __init__(self, person, hand_y=5.2, centre_x=256.0, eye_y=290.0, unit=72.0):
         self.p = person
         self.hand_y = hand_y  # face units below the eyes where a held thing's hand is
+        unit *= person.size
         self.cx, self.cy, self.u = centre_x, eye_y + person.lift * unit, unit * person.head
         self.u0 = unit
         self.bu = unit * 0.86  # the body is drawn a little smaller than the head, as in a bust
@@ -87,17 +100,38 @@ class Frame:
         x *= self.p.face_width * (1 + (self.p.jaw - 1) * lower)
         x *= 1 + self.p.cheeks * 0.09 * np.exp(-(((y - 0.85) / 0.5) ** 2))
         y = np.where(y > 0.9, 0.9 + (y - 0.9) * self.p.chin, y) * self.p.face_length
+        return self.tilted(x, y)
+
+    def tilted(self, x, y):
+        """The head leant about the root of the neck, so that the neck's foot stays on the shoulders."""
+        pivot_y = 2.6 * self.p.face_length
+        c, s = np.cos(self.p.tilt), np.sin(self.p.tilt)
+        dx, dy = x - MIDLINE, y - pivot_y
+        x, y = MIDLINE + dx * c - dy * s, pivot_y + dx * s + dy * c
         return np.c_[self.cx + x * self.u, self.cy + y * self.u]
 
     def body(self, *points):
+        p = self.p
         pts = np.array(points, float).reshape(-1, 2)
-        x, y = pts[:, 0] * self.p.build, pts[:, 1].copy()
-        y -= self.p.hunch * 0.35 * smoothstep(1.5, 3.5, np.abs(x))
+        x, y = pts[:, 0].copy(), pts[:, 1].copy()
+        # Below the chest a stout body swells out past its shoulders.
+        x *= p.build * (1 + p.stout * 0.2 * smoothstep(2.8, 6.5, y))
+        reach = smoothstep(1.2, 3.6, np.abs(x))
+        upper = smoothstep(6.5, 3.5, y)
+        # Shoulders drawn up in fright or cold rise most beside the neck, the arms hanging from them.
+        y -= p.hunch * 0.5 * smoothstep(0.7, 1.9, np.abs(x)) * smoothstep(5.5, 3.0, y)
+        y += (p.slope * 0.55 - p.stout * 0.15) * reach * upper
+        y -= p.shrug * 0.45 * reach * upper * (x > 0)
+        # A stooped body rounds its back up behind the neck: the shoulders rise and the collar sinks.
+        y -= p.stoop * 0.5 * smoothstep(0.8, 2.8, np.abs(x)) * upper
+        x += p.lean
         return np.c_[self.cx + x * self.bu, self.cy + 0.1 * self.u0 + y * self.bu + self.chin_drop()]
 
     def chin_drop(self):
-        """How far below a plain face's chin this one ends, so that the neck meets it."""
-        return (0.9 + 0.9 * self.p.chin) * self.p.face_length * self.u - 1.8 * self.u0
+        """How far below a plain face's chin this one ends, so that the neck meets it; a stoop sinks the
+        shoulders' line up towards the chin."""
+        plain = (0.9 + 0.9 * self.p.chin) * self.p.face_length * self.u - 1.8 * self.u0
+        return plain - self.p.stoop * 0.45 * self.u0 + (self.p.neck_length - 1) * 0.8 * self.u0
 
     def at(self, *points):
         """Plain face units, unbent: for props and things held."""
@@ -152,7 +186,8 @@ def paint_body(canvas, f):
         f.body(-3.9, 8.5, 4.2, 8.5),
         f.body(4.2, 8.5, 4.0, 6.0, 3.75, 4.3, 3.2, 3.0, 2.1, 2.35, 0.95, 1.85),
     ]
-    robe = canvas.shape(robe_outline, p.robe, 5.0, 0.09)
+    # Under a monk's drape the robe that shows is his under-robe.
+    robe = canvas.shape(robe_outline, p.collar if p.collar_style == "kasaya" else p.robe, 5.0, 0.09)
     folds = [
         f.body(-2.35, 3.2, -2.1, 4.6, -2.3, 6.2, -2.6, 8.4),
         f.body(2.55, 3.3, 2.2, 4.8, 2.2, 6.3, 2.15, 8.4),
@@ -182,14 +217,33 @@ def paint_body(canvas, f):
         ).alpha * robe
         canvas.put(band, p.sash)
         canvas.tint(band * smoothstep(f.body(0, 6.6)[0, 1], f.body(0, 7.1)[0, 1], canvas.Y) * 0.5, (120, 110, 100))
-    # Neck, the pale under-collar, then the outer collar crossing to the wearer's right.
+    paint_neck(canvas, f, 2.6 if p.collar_style == "round" else 3.6)
+    collar = COLLARS[p.collar_style](canvas, f, robe)
+    if p.fur:
+        paint_fur(canvas, f)
+    if p.apron:
+        paint_apron(canvas, f, robe)
+    return robe, collar
+
+
+def paint_neck(canvas, f, depth):
+    """The neck leaves the head, which may lean or sink, and its foot stands down in the collar."""
+    p = f.p
+    k = 1 / p.build
+    foot = [f.body(-0.72 * p.neck * k, min(2.9, depth)), f.body(0.2 * k, depth), f.body(1.0 * p.neck * k, min(2.5, depth))]
     neck = canvas.shape(
-        [f.face(-0.55, 1.35, -0.62 * p.neck, 2.0, -0.72 * p.neck, 2.7),
-         f.face(-0.72 * p.neck, 2.7, 0.2, 3.3, 1.0 * p.neck, 2.3),
-         f.face(1.0 * p.neck, 2.3, 0.85 * p.neck, 1.6, 0.8, 0.9)],
+        [np.r_[f.face(-0.55, 1.35, -0.62 * p.neck, 2.0), foot[0]],
+         np.r_[foot[0], foot[1], foot[2]],
+         np.r_[foot[2], f.face(0.85 * p.neck, 1.6, 0.8, 0.9)]],
         p.skin, 2,
     )
-    canvas.tint(neck * smoothstep(f.cy + 2.6 * f.u, f.cy + 1.5 * f.u, canvas.Y) * 0.75, (190, 150, 125))
+    chin_y = f.face(-0.28, 1.8)[0, 1]
+    canvas.tint(neck * smoothstep(chin_y + 0.8 * f.u, chin_y - 0.3 * f.u, canvas.Y) * 0.75, (190, 150, 125))
+
+
+def crossed_collar(canvas, f, robe):
+    """The pale under-collar, then the outer collar crossing to the wearer's right, as the Han wear it."""
+    p = f.p
     canvas.shape([f.body(-0.62, 2.1, -0.55, 2.9, 0.15, 3.9), f.body(0.15, 3.9, -0.15, 4.25),
                   f.body(-0.15, 4.25, -0.95, 3.2, -0.95, 2.3), f.body(-0.95, 2.3, -0.62, 2.1)], p.under, 2.2)
     inner = canvas.shape([f.body(-0.95, 2.25, -0.95, 3.05, -0.35, 4.05), f.body(-0.35, 4.05, -0.8, 4.6),
@@ -203,11 +257,45 @@ def paint_body(canvas, f):
          f.body(1.8, 2.6, 1.2, 2.1)],
         p.collar, 3.2,
     )
-    if p.fur:
-        paint_fur(canvas, f)
-    if p.apron:
-        paint_apron(canvas, f, robe)
-    return robe, np.maximum(inner, outer)
+    return np.maximum(inner, outer)
+
+
+def round_collar(canvas, f, robe):
+    """The riders' tunic from beyond the wall: a round neck bound with a band, closed at the shoulder."""
+    p = f.p
+    band = canvas.shape([f.body(-1.35, 2.0, -0.8, 2.75, 0.2, 2.95, 1.25, 2.6, 1.55, 1.95),
+                         f.body(1.55, 1.95, 1.2, 1.9), f.body(1.2, 1.9, 0.9, 2.3, 0.2, 2.5, -0.75, 2.35, -1.0, 1.95),
+                         f.body(-1.0, 1.95, -1.35, 2.0)], p.collar, 3.0)
+    # The flap buttons down the near shoulder; a row of knots holds it.
+    canvas.lines([f.body(1.0, 2.6, 1.45, 3.6, 1.7, 4.8, 1.8, 8.5)], 3.0)
+    knots = canvas.mask()
+    for y in (3.2, 3.9):
+        q = f.body(1.42 + (y - 3.2) * 0.25, y)[0]
+        knots.ellipse(q[0], q[1], 0.09 * f.u, 0.07 * f.u)
+    canvas.put(knots.alpha, darker(p.collar, 0.6))
+    canvas.lines([f.body(1.55, 3.6, 1.9, 4.6, 2.0, 5.6)], 1.4, darker(p.robe, 0.6), 0.6, robe)
+    return band
+
+
+def kasaya(canvas, f, robe):
+    """The monk's patched robe drawn over the far shoulder and under the near arm, the under-robe showing on
+    the near side and in a narrow crossed collar at the throat."""
+    p = f.p
+    canvas.shape([f.body(-0.5, 2.1, -0.1, 2.95, 0.5, 3.3), f.body(0.5, 3.3, 1.15, 2.7, 1.25, 2.05),
+                  f.body(1.25, 2.05, 0.4, 2.35, -0.5, 2.1)], p.under, 2.2)
+    drape = canvas.shape(
+        [f.body(-0.75, 1.95, -1.9, 2.5, -3.0, 3.05, -3.55, 4.3, -3.8, 6.0, -3.9, 8.5), f.body(-3.9, 8.5, 3.0, 8.5),
+         f.body(3.0, 8.5, 2.6, 6.4, 1.6, 4.9, 0.6, 3.6, -0.1, 2.7, -0.75, 1.95)],
+        p.robe, 3.4, 0.09,
+    )
+    seams = [f.body(-2.4, 2.8, -2.2, 4.8, -2.3, 8.5), f.body(-0.8, 3.2, -0.9, 5.6, -0.7, 8.5),
+             f.body(-3.6, 5.2, -1.2, 5.5, 1.4, 5.3), f.body(-3.8, 7.0, -0.9, 7.3, 2.4, 7.1)]
+    canvas.lines(seams, 1.5, darker(p.robe, 0.65), 0.6, drape)
+    canvas.wash([f.body(0.2, 3.2, 1.2, 4.6, 2.3, 6.4)], 18, drape, darker(p.robe, 0.8), 0.6, 6)
+    return drape
+
+
+COLLARS = {"crossed": crossed_collar, "round": round_collar, "kasaya": kasaya}
 
 
 def paint_apron(canvas, f, robe):
@@ -394,10 +482,12 @@ def paint_eye(canvas, f, centre, width, opening, near):
     outer = t if near else 1 - t
     slant = (p.eye_slant * 0.05 + (0.05 if p.eyes == "phoenix" else 0)) * outer
     arch = 0.6 if p.eyes == "round" else 0.8
-    upper = np.c_[x, -opening * np.sin(np.pi * t) ** arch * (1.05 if near else 0.9) - slant]
+    upper = np.c_[x, -opening * np.sin(np.pi * t) ** arch * (1.05 if near else 0.9) * (1 - 0.5 * p.lids) - slant]
     # A phoenix eye's lower lid runs nearly straight and meets the upper one high at the outer corner.
-    lower = np.c_[x, opening * (0.62 if p.eyes == "round" else 0.5) * np.sin(np.pi * t) ** (1.6 if p.eyes == "phoenix" else 1)
-                  - slant * (0.9 if p.eyes == "phoenix" else 0.5)]
+    # A smile pushes the lower lids up from beneath.
+    pushed = 1 - 0.4 * max(p.smile, 0)
+    lower = np.c_[x, opening * (0.62 if p.eyes == "round" else 0.5) * pushed
+                  * np.sin(np.pi * t) ** (1.6 if p.eyes == "phoenix" else 1) - slant * (0.9 if p.eyes == "phoenix" else 0.5)]
     up, lo = f.face(*upper.ravel()), f.face(*lower.ravel())
     white = canvas.mask().polygon(np.r_[brush.spline(up), brush.spline(lo)[::-1]]).alpha
     canvas.put(white, (228, 216, 196))
@@ -414,6 +504,9 @@ def paint_eye(canvas, f, centre, width, opening, near):
     flick = (0.12, -0.06) if p.eyes == "phoenix" else (0.07, -0.02)
     canvas.lines([np.array([corner, corner + [(1 if near else -1) * flick[0] * f.u, flick[1] * f.u]])], 2.4, peak=0.2)
     canvas.lines([lo], 1.1, (84, 54, 42))
+    if p.smile > 0.3:
+        cheek = np.c_[x, lower[:, 1] + opening * 0.45]
+        canvas.lines([f.face(*cheek[2:-2].ravel())], 1.0, (120, 84, 66), 0.3 * p.smile, peak=0.5)
     if p.eyes == "hooded":
         # The lid's fold hangs low over the lash line and hides the top of the iris.
         lid = np.c_[x, upper[:, 1] * 0.7 - opening * 0.22]
@@ -439,6 +532,8 @@ def paint_brows(canvas, f):
         oy -= p.brow_arch * 0.12
         rise = 0.0 if style == "straight" else 0.06
         mid = ((ix + ox) / 2, (iy + oy) / 2 - rise - 0.02 * p.brow - 0.03 * p.brow_arch)
+        cocked = p.quirk * (0.1 if ix > 0 else -0.03)
+        iy, oy, mid = iy - cocked * 0.6, oy - cocked, (mid[0], mid[1] - cocked)
         a = f.face(ix, iy - lift, mid[0], mid[1], ox, oy + lift * 0.3)
         thick = 0.085 * weight
         inner_thick = thick * (1.5 if style == "knit" else 1.0)
@@ -452,18 +547,19 @@ def paint_mouth(canvas, f, nose_tip):
     y = nose_tip + 0.45
     curve = p.smile * 0.07
     style = p.mouth_style
-    full = (1.25 if p.sex == "woman" else 1.0) * {"thin": 0.55, "full": 1.4, "pursed": 1.15}.get(style, 1.0)
+    full = (1.25 if p.sex == "woman" else 1.0) * {"thin": 0.55, "full": 1.4, "pursed": 1.15, "smirk": 0.8}.get(style, 1.0)
     width = p.mouth * (0.78 if style == "pursed" else 1.0)
     far, near = -0.28 - 0.36 * width, -0.28 + 0.42 * width
-    # A smirk lifts the near corner alone.
-    lift = 0.06 if style == "smirk" else 0.0
+    # A smirk lifts the near corner alone, the further the more it is pleased with itself.
+    lift = 0.05 + 0.12 * max(p.smile, 0) if style == "smirk" else 0.0
     line = f.face(far, y - curve * (0.4 if style == "smirk" else 1), -0.42, y, -0.28, y + 0.02, -0.12, y - lift * 0.3,
                   near, y - curve * 1.2 - lift)
     upper = f.face(far + 0.04, y - curve, -0.42, y - 0.07 * full, -0.32, y - 0.05, -0.22, y - 0.07 * full, near - 0.02,
-                   y - curve * 1.2)
-    lower = f.face(near - 0.02, y - curve * 1.2, -0.15, y + 0.13 * full, -0.35, y + 0.14 * full, far + 0.04, y - curve)
+                   y - curve * 1.2 - lift * 0.8)
+    lower = f.face(near - 0.02, y - curve * 1.2 - lift * 0.8, -0.15, y + 0.13 * full, -0.35, y + 0.14 * full, far + 0.04,
+                   y - curve)
     lips = canvas.mask().polygon(np.r_[brush.spline(upper), brush.spline(lower)]).alpha
-    canvas.put(lips * (0.8 if p.sex == "woman" else 0.55) * (0.5 if style == "thin" else 1.0), p.lips)
+    canvas.put(lips * (0.8 if p.sex == "woman" else 0.55) * (0.5 if style in ("thin", "smirk") else 1.0), p.lips)
     canvas.lines([line], 2.2, peak=0.5)
     canvas.lines([f.face(-0.5, y + 0.22, -0.3, y + 0.25, -0.12, y + 0.21)], 1.0, SHADE, 0.7, peak=0.5)
     # The groove above the lip; on a smooth face it must not read as a moustache.
@@ -471,8 +567,8 @@ def paint_mouth(canvas, f, nose_tip):
     canvas.lines([f.face(-0.32, nose_tip + 0.2, -0.3, y - 0.07), f.face(-0.18, nose_tip + 0.2, -0.2, y - 0.08)], 0.9,
                  (150, 110, 90), groove)
     if p.smile > 0.3 or style == "smirk":
-        canvas.lines([f.face(near + 0.03, y - curve * 1.4 - lift * 1.3, near + 0.08, y - curve * 1.0 - lift * 0.6)], 1.2,
-                     (120, 80, 60), 0.8)
+        canvas.lines([f.face(near + 0.03, y - curve * 1.4 - lift * 1.3, near + 0.08, y - curve * 1.0 - lift * 0.6)],
+                     1.2 + 6 * lift, (120, 80, 60), 0.8)
 
 
 def paint_age_lines(canvas, f, nose_tip):

@@ -617,7 +617,9 @@ GRIPPED = {"ladle": (0, 0), "broken_fan": (0, 0.3), "oar": (0, 0), "halberd": (0
 
 def paint_prop(canvas, f, name):
     side, paint = PROPS[name]
-    x, y = side * 1.95, f.hand_y
+    # Each holds it in their own way: out at arm's length, up by the chin, low at the waist.
+    reach, rise = f.p.hold
+    x, y = side * (1.95 + reach) + f.p.lean * f.bu / f.u0, f.hand_y + rise
     paint(canvas, f, x, y)
     if name in GRIPPED:
         dx, dy = GRIPPED[name]
