@@ -13,6 +13,10 @@ from .brush import Mask, smoothstep
 INK = (26, 22, 21)
 
 
+def darker(colour, k):
+    return tuple(c * k for c in colour)
+
+
 class Canvas:
     def __init__(self, width, height, left, top, units_wide):
         """A width x height picture that shows design units [left, left + units_wide] across."""

@@ -26,7 +26,7 @@ GUIDES = {
         turn=0.45, eyes="narrow", brows="thin", nose_style="straight", mouth_style="smirk",
         face_length=1.12, lift=0.55, age=42, skin=(218, 196, 164), face_width=0.9, jaw=0.84, chin=1.12, cheeks=-0.45,
         eye_size=0.95, eye_slant=0.9, gaze=-0.55, brow=0.35, brow_weight=0.8, brow_arch=0.7, nose=1.08, nose_width=0.9,
-        smile=0.5, quirk=1.3, lids=0.55, beard="goatee", headwear="crown", headwear_colour=(44, 44, 48), build=0.88, hunch=0.75, stoop=0.3,
+        smile=0.5, quirk=1.3, lids=0.55, beard="goatee", whisker_flick=1.0, headwear="crown", headwear_colour=(44, 44, 48), build=0.88, hunch=0.75, stoop=0.3,
         slope=-0.1, tilt=0.09, neck=0.85, robe=(118, 130, 128), collar=(76, 84, 92), patches=1, sweat=True,
         prop="broken_fan", hold=(-0.3, -1.3),
     ),
@@ -182,7 +182,7 @@ CHARACTERS = {
         eyes="hooded", brows="straight", nose_style="broad", mouth_style="thin",
         lift=0.18, face_length=1.0, brow_arch=-0.3, crease=False, mouth=1.0, age=57, skin=(212, 180, 144), face_width=1.0, jaw=1.0, eye_size=0.8, eye_slant=-0.2, brow=0.2, brow_weight=1.2,
         smile=0.1, beard="goatee", headwear="cloth", headwear_colour=(120, 96, 70), robe=(126, 112, 92),
-        collar=(90, 78, 64), patches=2, build=0.94, stoop=0.35, tilt=-0.03, hold=(-0.2, 0.0), prop="map_scroll",
+        collar=(90, 78, 64), patches=2, build=0.94, stoop=0.35, tilt=-0.03, hold=(0.15, 0.6), cape="straw", prop="map_scroll",
     ),
 }
 
@@ -217,6 +217,10 @@ STAND_IN_ROWS = [
 ]
 
 
+# Who among them wears a straw rain cape or an old woman's shawl over the robe.
+STRAW = (168, 148, 102)
+CAPES = {2: ("straw", STRAW), 13: ("straw", (150, 136, 96)), 1: ("shawl", (118, 104, 90)), 10: ("shawl", (96, 98, 104))}
+
 # The ways of drawing eyes, brows, nose and mouth, dealt out round the stand-ins in different steps.
 EYES = ["almond", "round", "narrow", "phoenix", "hooded"]
 BROWS = ["feathered", "straight", "knit", "thin", "bushy"]
@@ -233,6 +237,7 @@ def stand_in(index):
     woman, age, build, head, lift, length, headwear, beard = STAND_IN_ROWS[index]
     # How they stand is drawn apart from the face, so that either can change without the other.
     stance = np.random.default_rng(1700 + index)
+    cape, cape_colour = CAPES.get(index, ("", STRAW))
 
     def near_one(spread):
         return float(1 + draw.uniform(-spread, spread))
@@ -253,6 +258,7 @@ def stand_in(index):
         hold=(float(stance.uniform(-0.4, 0.15)), float(stance.uniform(-0.6, 0.1))), size=float(stance.uniform(0.93, 1.05)),
         robe=CLOTHS[index % len(CLOTHS)],
         collar=CLOTHS[(index * 3 + 4) % len(CLOTHS)], patches=int(draw.integers(1, 5)), prop=TOOLS[index],
+        cape=cape, cape_colour=cape_colour,
         mirror=bool(index % 2), fur=headwear == "fur_hat", collar_style="round" if headwear == "fur_hat" else "crossed", eyes=EYES[(index * 3) % len(EYES)],
         brows=BROWS[(index * 2 + 1) % len(BROWS)], nose_style=NOSES[(index + index // 4) % len(NOSES)],
         mouth_style=MOUTHS[(index * 3 + 2) % len(MOUTHS)], turn=TURNS[index % len(TURNS)],

@@ -7,8 +7,8 @@ us; bowls and cups are still cradled inside the long sleeves, as they were.
 import numpy as np
 
 from .brush import smoothstep, uniform
-from .canvas import INK
-from .figure import SHADE, darker
+from .canvas import INK, darker
+from .figure import SHADE
 
 WOOD = (150, 112, 74)
 PALE_WOOD = (196, 170, 128)
