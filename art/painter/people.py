@@ -28,6 +28,9 @@ POSES = {
                 tool="hoe", **BRACED),
     "ram": dict(hip=(0, 0.5), neck=(0.01, 0.84), elbows=[(0.12, 0.86), (-0.04, 0.87)], hands=[(0.09, 0.98), (0.05, 0.95)],
                 tool="rammer", **STAND_LEGS),
+    # The rammer driven down: arms bent, the head of it out of sight in the loose earth.
+    "pound": dict(hip=(0, 0.49), neck=(0.03, 0.82), elbows=[(0.15, 0.66), (0.0, 0.64)], hands=[(0.08, 0.72), (0.06, 0.62)],
+                  tool="rammer_down", **STAND_LEGS),
     "bow": dict(hip=(0, 0.5), neck=(0.01, 0.84), elbows=[(0.2, 0.79), (-0.12, 0.82)], hands=[(0.32, 0.8), (-0.02, 0.81)],
                 tool="bow", **BRACED),
     "spear": dict(hip=(0, 0.5), neck=(0, 0.84), elbows=[(0.1, 0.66), (-0.07, 0.64)], hands=[(0.13, 0.62), (-0.08, 0.47)],
@@ -41,9 +44,14 @@ POSES = {
     "shoulder": dict(hip=(0.02, 0.5), neck=(0.05, 0.84), elbows=[(0.1, 0.7), (0.02, 0.7)], hands=[(0.08, 0.84), (0.02, 0.85)],
                      **STRIDE),
     # Sitting on the ground with the knees drawn up, forearms resting on them, the back a little bowed.
-    "sit": dict(hip=(-0.06, 0.07), neck=(0.05, 0.45), elbows=[(0.13, 0.25), (0.09, 0.27)], hands=[(0.2, 0.31), (0.17, 0.32)],
-                knees=[(0.2, 0.31), (0.15, 0.29)], feet=[(0.21, 0.01), (0.14, 0.0)]),
+    "sit": dict(hip=(-0.05, 0.08), neck=(0.08, 0.44), elbows=[(0.17, 0.3), (0.13, 0.3)], hands=[(0.24, 0.21), (0.2, 0.22)],
+                knees=[(0.21, 0.32), (0.16, 0.3)], feet=[(0.23, 0.0), (0.17, 0.0)]),
 }
+
+# The seated body as one rounded mass: a bowed back down to the seat, the jacket draped over the drawn-up
+# thighs to the knees. Points run from the seat up the back, over the shoulders and down the front.
+SEATED_COAT = [(-0.12, 0.02), (-0.15, 0.13), (-0.12, 0.28), (-0.04, 0.41), (0.05, 0.465), (0.12, 0.43), (0.16, 0.37),
+               (0.22, 0.355), (0.245, 0.315), (0.21, 0.275), (0.1, 0.16), (0.02, 0.03)]
 
 # Densities of the cloth they wear: undyed hemp, indigo gone grey, bark brown; a red head cloth is the old soldiers'.
 CLOTHS = [OCHRE * 0.8 + INK * 0.15, BLUE * 0.55 + INK * 0.2, EARTH * 0.7 + INK * 0.25, OCHRE * 0.5 + BLUE * 0.3]
@@ -78,14 +86,19 @@ def figure(s, x, y, h, pose="stand", facing=1, ink=1.0, cloth=0.4, head="knot"):
             legs.stroke([hip + [0, h * 0.02], k, f], h * 0.062, tip=0.55, peak=0.2)
             lines.stroke([k + (f - k) * 0.4, f], h * 0.045, 0.5, tip=0.8)  # the wrapped shin
             lines.stroke([f, f + [facing * h * 0.05, 0]], h * 0.028, tip=0.6)
-    # The jacket: shoulders to a hem at mid-thigh, flaring a little.
-    hem = hip - up * h * (0.0 if pose == "sit" else 0.12)
     shoulders = [neck + across * h * 0.07, neck - across * h * 0.07]
-    jacket = [shoulders[0], neck + up * h * 0.015, shoulders[1], hem - across * h * 0.1, hem + across * h * 0.1]
-    coat.polygon(jacket)
-    lines.stroke(closed(jacket), max(1.0, h * 0.011), 0.85, tip=0.9, sampled=True)
     waist = hip + up * h * 0.06
-    lines.stroke([waist + across * h * 0.1, waist - across * h * 0.1], h * 0.02, tip=0.8)
+    if pose == "sit":
+        jacket = spline([at(p) for p in SEATED_COAT + SEATED_COAT[:1]], max(1.0, h * 0.01))
+        lines.stroke(jacket, max(1.0, h * 0.011), 0.85, tip=0.9, sampled=True)
+        lines.stroke(spline([at((0.0, 0.06)), at((0.1, 0.17)), at((0.2, 0.27))]), max(0.9, h * 0.009), 0.5, tip=0.5)
+    else:
+        # The jacket: shoulders to a hem at mid-thigh, flaring a little, belted at the waist.
+        hem = hip - up * h * 0.12
+        jacket = [shoulders[0], neck + up * h * 0.015, shoulders[1], hem - across * h * 0.1, hem + across * h * 0.1]
+        lines.stroke(closed(jacket), max(1.0, h * 0.011), 0.85, tip=0.9, sampled=True)
+        lines.stroke([waist + across * h * 0.1, waist - across * h * 0.1], h * 0.02, tip=0.8)
+    coat.polygon(jacket)
     collar = s.mask().stroke([neck + across * h * 0.05, neck + up * h * -0.1 - across * h * 0.02, waist - across * h * 0.06],
                              h * 0.018, tip=0.7).alpha
     for k, (elbow, hand) in enumerate(zip(joints["elbows"], joints["hands"])):
@@ -157,6 +170,8 @@ def paint_tool(s, m, kind, hands, neck, hip, at, h, facing):
         top, foot = at((0.07, 1.12)), at((0.07, 0.08))
         m.stroke([top, foot], h * 0.022, tip=0.9)
         m.stroke([foot + [0, -h * 0.04], foot + [0, h * 0.06]], h * 0.09, tip=0.9, peak=0.5)
+    elif kind == "rammer_down":
+        m.stroke([at((0.07, 0.86)), at((0.07, -0.04))], h * 0.022, tip=0.9)
     elif kind == "spear":
         butt, point = at((0.14, 0.0)), at((0.16, 1.28))
         m.stroke([butt, point], h * 0.018, tip=0.9)

@@ -12,70 +12,97 @@ from .brush import smoothstep, uniform
 from .scroll import EARTH, INK, OCHRE, Scroll
 
 
-def depth(s, horizon, peaks=(), light=(1450, 330), ink=1.0, sun=None):
-    """Sky, three ranges each paler than the one before it, mist between them, and the nearer crags.
+def depth(s, horizon, peaks=(), light=(1450, 330), ink=1.0, sun=None, hills=None):
+    """Sky, four ranges stepping forward out of the mist, each darker than the one behind it, and the crags.
 
     `peaks` are the crags (x, top, half width, foot); keep them off the middle of the sky where words go.
+    `hills` are the summits (x, height above the horizon, half width) of the nearest, mid-toned range, which
+    stands just behind the place with its foot in the valley mist; by default it rises at both sides.
     """
     gx, gy = light
-    sc.sky(s, horizon, 0.22, glow=(gx, gy, 620, 190, 0.22))
+    sc.sky(s, horizon, 0.24, glow=(gx, gy, 620, 190, 0.24))
     if sun:
         sc.sun(s, *sun)
     sc.far_range(s, [(120, horizon - 190, 210), (520, horizon - 150, 170), (1380, horizon - 200, 200),
-                     (1820, horizon - 240, 170)], horizon - 20, 0.17 * ink, 80)
+                     (1820, horizon - 240, 170)], horizon - 20, 0.2 * ink, 80)
     s.mist(horizon - 10, 40, 0.6)
     sc.far_range(s, [(-40, horizon - 110, 190), (360, horizon - 80, 150), (1250, horizon - 100, 170),
-                     (1640, horizon - 150, 160), (2000, horizon - 90, 130)], horizon + 60, 0.3 * ink, 110)
+                     (1640, horizon - 150, 160), (2000, horizon - 90, 130)], horizon + 60, 0.34 * ink, 110)
     s.mist(horizon + 60, 45, 0.7)
+    hills = hills or [(80, 150, 150), (330, 90, 110), (1600, 120, 130), (1880, 170, 120)]
+    sc.far_range(s, [(x, horizon + 140 - h, w) for x, h, w in hills], horizon + 140, 0.44 * ink, 70, roughness=12)
+    s.mist(horizon + 140, 45, 0.75)
     for x, top, width, foot in peaks:
-        sc.peak(s, x, top, width, foot, ink=0.82 * ink, fall=foot - top - 40, tint=0.14)
+        sc.peak(s, x, top, width, foot, ink=0.9 * ink, fall=foot - top - 40, tint=0.14)
     if peaks:
         sc.grove(s, [(x + uniform(-0.5, 0.5) * w, top + (foot - top) * 0.45, 4, w * 0.4, 34) for x, top, w, foot in peaks], 0.7 * ink)
         s.mist(max(f for *_, f in peaks) - 40, 50, 0.75)
 
 
-def ridge_foot(s, lip, drop=220, frame=None, ink=0.9):
+def ridge_foot(s, lip, drop=220, frame=None, ink=1.0):
     """The ground the place stands on seen from its edge: a rock face falling from `lip` into the valley mist.
 
-    `lip` is the ridge's front edge from left to right. Under a short rim the face breaks into buttresses,
-    deepest under the middle of the place and shorter towards its ends, each lost in the mist at its own depth,
-    so the ridge reads as a spur standing out of the valley. The mist below keeps the lowest third pale and
-    calm for words; far summits show through it, and `frame` (side, top, reach) stands a dark crag with a pine
-    in that bottom corner.
+    `lip` is the ridge's front edge from left to right. Under a short dark rim the face breaks into narrow
+    spurs, standing tallest and darkest towards the picture's sides and sunk deeper in the mist under its
+    middle, each lost at its own depth, with empty mist between them. The mist keeps the lowest third's middle
+    pale and calm for words; far summits show through it, and `frame` (side, top, reach) stands dark rock with
+    a pine in a bottom corner.
     """
     lip = np.array(lip, float)
     x0, x1 = lip[0, 0], lip[-1, 0]
-    middle = lip[:, 0].mean()
+    middle = (x0 + x1) / 2
     level = np.median(lip[:, 1])
     bottom = level + drop
-    sc.crag(s, sc.jagged(lip, 2, 12), level + 130, ink=ink, fall=120, dots=2.2, tint=0.16, texture=1.3)
-    places = np.linspace(x0 + 80, x1 - 80, 9) + uniform(-70, 70, 9)
-    for cx in sorted(places, key=lambda x: abs(x - middle), reverse=True):
-        top = np.interp(cx, lip[:, 0], lip[:, 1]) + uniform(30, 90)
-        reach = drop * (1.25 - 0.7 * abs(cx - middle) / (x1 - x0)) * uniform(0.75, 1.2)
-        w = uniform(160, 320)
-        shape = [(-1.3, 0.9), (-0.9, 0.42), (-0.55, 0.2), (-0.25, 0.02), (0.2, 0.0), (0.5, 0.16), (0.85, 0.4), (1.3, 0.85)]
-        outline = [(cx + w * (a + uniform(-0.06, 0.06)), top + reach * b) for a, b in shape]
-        sc.crag(s, sc.jagged(outline, 2, 12), top + reach, ink=ink * uniform(0.65, 0.85), fall=reach * 0.8, dots=1.6,
-                tint=0.14, texture=1.2)
-    terrain.valley_mist(s, bottom - 70, 90, 0.85)
-    s.mist(bottom + 30, 70, 0.85)
-    sc.far_range(s, [(380, bottom + 30, 130), (760, bottom + 70, 110), (1240, bottom + 50, 140), (1600, bottom + 80, 120)],
-                 bottom + 150, 0.1, 80)
-    s.mist(bottom + 150, 50, 0.7)
+    # Across the valley, summits stand in the mist below the lip: the nearest range of all, and the deepest.
+    sc.far_range(s, [(300, bottom - 40, 150), (700, bottom + 10, 120), (1250, bottom - 20, 160), (1700, bottom + 20, 130)],
+                 bottom + 120, 0.42, 70, roughness=12)
+    s.mist(bottom + 110, 60, 0.85)
+    # The lip in three ledges, stepping down into the middle where it is palest, so no dark rule runs across.
+    cuts = (x0 + (x1 - x0) * uniform(0.28, 0.36), x0 + (x1 - x0) * uniform(0.64, 0.72))
+    for (a, b), strength, sink in (((cuts[0] - 60, cuts[1] + 60), 0.6, 16), ((x0, cuts[0]), 1.05, 0), ((cuts[1], x1), 1.0, 0)):
+        xs = np.linspace(a, b, 8)
+        ledge = np.c_[xs, np.interp(xs, lip[:, 0], lip[:, 1]) + sink]
+        sc.crag(s, sc.jagged(ledge, 2, 12), level + 80 + sink, ink=ink * strength, fall=70, dots=2.2, tint=0.16, texture=1.3)
+    # Spurs standing out of the mist before the face, nearer than the lip and lower: towards the sides, where
+    # words do not go, never in a row.
+    for u, height, width in ((0.07, 1.2, 80), (0.2, 0.85, 62), (0.83, 1.0, 75)):
+        cx = x0 + (x1 - x0) * (u + uniform(-0.03, 0.03))
+        top = np.interp(cx, lip[:, 0], lip[:, 1]) + drop * (1.2 - height) * 0.6 + uniform(10, 30)
+        reach = drop * height * uniform(1.0, 1.2)
+        sc.peak(s, cx, top, width * uniform(0.85, 1.15), top + reach, ink=ink * (0.6 + 0.4 * height), fall=reach * 0.8,
+                dots=1.4, tint=0.13)
+    terrain.valley_mist(s, bottom + 40, 70, 0.8)
     if frame:
         framing_crag(s, *frame)
 
 
-def framing_crag(s, side, top, reach=420):
-    """A dark crag rising in one bottom corner, nearest of all, with an old pine leaning out over the view."""
+# Outlines of the near rock, as (distance in from the picture's edge in reaches, drop below the top).
+BANK = ((-0.15, 30), (0.18, 0), (0.38, 40), (0.55, 150), (0.8, 330), (1.0, 560))
+BOULDER = ((-0.2, 10), (0.2, 0), (0.45, 30), (0.7, 120), (1.0, 300))
+LEDGE = ((-0.2, 20), (0.25, 0), (0.55, 30), (0.8, 90), (1.0, 200))
+
+
+def corner_rock(s, side, top, reach, shape, ink, night=0.0):
+    """Wet dark rock rising out of the bottom corner on `side` (-1 left, 1 right); `night` darkens its whole face."""
     edge = s.W if side > 0 else 0
-    points = [(edge - side * w, top + h) for w, h in
-              ((-60, 30), (reach * 0.18, 0), (reach * 0.38, 40), (reach * 0.55, 150), (reach * 0.8, 330), (reach, 560))]
-    if side > 0:
-        points = points[::-1]
-    sc.crag(s, sc.jagged(points, 2, 16), s.H + 60, ink=1.45, fall=90, dots=2.4, tint=0.12, texture=1.4)
-    sc.pine(s, edge - side * reach * 0.2, top + 20, 560, lean=-side * 0.34, ink=1.0)
+    points = [(edge - side * w * reach, top + h) for w, h in shape]
+    points = points[::-1] if side > 0 else points
+    outline = sc.crag(s, sc.jagged(points, 2, 16), s.H + 60, ink=ink, fall=90, dots=2.4, tint=0.12, texture=1.4)
+    if night:
+        face = s.mask().polygon(np.r_[outline, [[outline[-1, 0], s.H + 60], [outline[0, 0], s.H + 60]]]).alpha
+        s.add(s.warp(face, 1.0) * night * (1 + 0.25 * s.blot + 0.2 * s.streak).clip(0.2))
+    return outline
+
+
+def framing_crag(s, side, top, reach=420, other=True):
+    """The nearest of all: a bank of dark rock in one bottom corner with an old pine leaning out over the view,
+    a blacker boulder at its foot, and a low ledge of the same rock in the other corner."""
+    corner_rock(s, side, top, reach, BANK, 1.8)
+    corner_rock(s, side, top + 150, reach * 0.75, BOULDER, 2.3)
+    edge = s.W if side > 0 else 0
+    sc.pine(s, edge - side * reach * 0.2, top + 20, 560, lean=-side * 0.34, ink=1.1)
+    if other:
+        corner_rock(s, -side, s.H - 120, 300, LEDGE, 1.9)
 
 
 def wall():
@@ -86,10 +113,12 @@ def wall():
     depth(s, 470, [(1500, 240, 160, 600), (1820, 190, 190, 620)], light=(1480, 320), sun=(1620, 150, 40))
     terrain.slope(s, [(-60, 660), (400, 620), (860, 600), (1250, 592), (1600, 604), (1980, 640)], 840, 1.2,
                   fall=240, green=0.15)
-    works.wall_run(s, -60, 750, 470, 820, 612, 230, pieces=7)
-    works.ramming_boards(s, 830, 614, 1440, 602, 128)
-    for x, facing in ((890, 1), (1010, -1), (1130, 1), (1250, -1), (1370, 1)):
-        people.figure(s, x, 490 - (x - 830) * 0.02, 150, "ram", facing, cloth=0.45)
+    works.wall_run(s, -60, 830, 600, 820, 616, 190, pieces=8)
+    works.ramming_boards(s, 830, 616, 1440, 600, 110)
+    # Pounders along the boards, out of step: one rammer up while the next comes down.
+    for x, h, pose, facing in ((875, 150, "pound", 1), (985, 146, "ram", -1), (1075, 140, "pound", 1), (1215, 136, "ram", 1),
+                               (1330, 132, "pound", -1)):
+        people.figure(s, x, 508 - (x - 830) * 0.026, h, pose, facing, cloth=0.45)
     works.ladder(s, (1560, 724), (1452, 468), 46)
     works.earth_heap(s, 1720, 742, 260, 90)
     people.figure(s, 1600, 726, 164, "carry", -1, cloth=0.4)
@@ -105,11 +134,16 @@ def gate():
     """The gate in the saddle between two crags: its two towers fill the middle, manned, and a file of
     newcomers climbs the path to the guard at the open leaf."""
     s = Scroll(SCALE)
-    depth(s, 480, [(200, 200, 200, 600), (1720, 180, 210, 600)], light=(420, 330), sun=(500, 170, 40))
-    terrain.slope(s, [(-60, 420), (300, 460), (650, 560), (960, 640), (1270, 560), (1620, 460), (1980, 420)], 840, 1.2,
-                  fall=360, green=0.12)
-    works.wall_run(s, 40, 448, 110, 836, 650, 280, pieces=8)
-    works.wall_run(s, 1084, 650, 280, 1880, 448, 110, pieces=8)
+    depth(s, 480, light=(420, 330), sun=(500, 170, 40), hills=[(640, 110, 120), (1300, 90, 130)])
+    # The saddle: a crag either side, near enough to show its folds, the wall climbing each flank to the rock.
+    sc.peak(s, 230, 160, 230, 760, ink=1.2, fall=520, tint=0.14)
+    sc.peak(s, 1700, 140, 240, 760, ink=1.25, fall=540, tint=0.14)
+    s.mist(720, 60, 0.5)
+    terrain.slope(s, [(-60, 560), (300, 470), (520, 500), (700, 600), (960, 650), (1220, 600), (1420, 500), (1640, 460),
+                      (1980, 540)], 840, 1.2, fall=330, green=0.12)
+    sc.grove(s, [(120, 520, 5, 60, 90), (330, 500, 4, 50, 80), (1600, 490, 5, 60, 90), (1800, 520, 4, 50, 100)], 1.2)
+    works.wall_run(s, 440, 470, 90, 836, 652, 250, pieces=6)
+    works.wall_run(s, 1084, 652, 250, 1480, 470, 90, pieces=6)
     works.gate_leaves(s, 960, 652, 270, 236)
     for x in (770, 1150):
         works.tower(s, x, 660, 330, 124)
@@ -158,9 +192,9 @@ def council():
     s = Scroll(SCALE)
     depth(s, 440, [(200, 190, 200, 520), (1740, 180, 200, 520)], light=(960, 340), ink=0.9)
     terrain.slope(s, [(-60, 540), (400, 506), (960, 496), (1500, 510), (1980, 550)], 840, 1.0, fall=300, strokes=1.1)
-    works.wall_run(s, -60, 600, 200, 470, 520, 110, pieces=5)
-    works.wall_run(s, 1450, 520, 110, 1980, 610, 210, pieces=5)
-    sc.palisade(s, 470, 500, 1450, 500, 60, ink=0.7, spacing=11)
+    # The stockade's wall comes round from both sides and climbs away behind the hall's roof.
+    works.wall_run(s, -60, 640, 230, 640, 500, 80, pieces=6)
+    works.wall_run(s, 1300, 494, 76, 1980, 650, 240, pieces=6)
     sc.hut(s, 170, 690, 300, 130, ink=0.95)
     sc.hut(s, 1590, 690, 230, 110, ink=0.95, smoke=True)
     works.hall(s, 960, 604, 860, 206)
@@ -179,29 +213,43 @@ def council():
 
 
 def hunting():
-    """The hunting ground: a fir slope under the crags, two hunters bringing home a deer slung on a pole along
-    the ridge's edge, a third drawing on another at the edge of the wood."""
+    """The hunting ground: a forested ravine under the crags. A deer stands listening on the far slope, a
+    hunter draws on it from the near one, and two more bring one home slung on a pole along the ledge in
+    front; the ravine's bottom is lost in mist."""
     s = Scroll(SCALE)
-    sc.sky(s, 420, 0.24, glow=(1400, 260, 500, 150, 0.2))
-    sc.far_range(s, [(200, 230, 200), (700, 180, 170), (1300, 140, 190), (1800, 220, 160)], 440, 0.26, 100)
-    s.mist(440, 40, 0.6)
-    sc.peak(s, 1450, 90, 220, 620, ink=0.85, fall=300, tint=0.14)
-    sc.peak(s, 1080, 210, 150, 620, ink=0.7, fall=240, tint=0.12)
-    sc.peak(s, 330, 170, 190, 600, ink=0.75, fall=260, tint=0.12)
-    s.mist(600, 50, 0.75)
-    sc.grove(s, [(x, 560 + uniform(-30, 30), 7, 70, 70) for x in range(40, 1900, 110)], 1.0)
-    terrain.valley_mist(s, 640, 40, 0.7)
-    terrain.slope(s, [(-60, 700), (400, 672), (800, 690), (1200, 656), (1600, 640), (1980, 610)], 1100, 0.85, fall=420,
-                  green=0.25)
-    sc.grove(s, [(1500, 650, 6, 100, 150), (1760, 640, 6, 90, 190)], 1.3)
-    terrain.slope(s, [(820, 760), (1000, 720), (1160, 712), (1300, 736)], 900, 0.9, fall=150, strokes=1.3)
-    deer(s, 1080, 722, 96, -1)
-    people.figure(s, 640, 780, 110, "bow", 1, cloth=0.35)
-    sc.grove(s, [(300, 700, 5, 120, 90), (1350, 680, 4, 80, 100)], 1.2)
-    carry_game(s, 1240, 850, 124)
-    ridge_foot(s, [(-60, 880), (400, 852), (800, 864), (1300, 872), (1700, 850), (1990, 870)], drop=180,
-               frame=(-1, 820, 380))
+    depth(s, 420, light=(1400, 260), hills=[(700, 100, 130), (1150, 70, 110)])
+    sc.peak(s, 1500, 90, 220, 640, ink=0.95, fall=320, tint=0.14)
+    sc.peak(s, 1120, 220, 140, 620, ink=0.75, fall=260, tint=0.12)
+    sc.peak(s, 360, 150, 190, 620, ink=0.85, fall=300, tint=0.12)
+    s.mist(620, 50, 0.75)
+    # The far side of the ravine falls from the right to the stream; firs stand thick on it in clumps.
+    far_side = [(700, 840), (900, 760), (1150, 650), (1450, 560), (1700, 520), (1990, 500)]
+    terrain.slope(s, far_side, 980, 0.95, fall=300, green=0.25)
+    forest_on(s, far_side, 26, (70, 130), 1.15, depth_=(10, 200))
+    deer(s, 1180, 684, 96, -1)
+    terrain.valley_mist(s, 860, 60, 0.8)
+    # The near side comes down from the left, its firs bigger and darker.
+    near_side = [(-60, 560), (250, 600), (520, 690), (760, 800), (900, 900)]
+    terrain.slope(s, near_side, 1100, 1.05, fall=380, green=0.2)
+    forest_on(s, near_side[:3], 12, (110, 190), 1.35, depth_=(0, 160))
+    people.figure(s, 640, 790, 118, "bow", 1, cloth=0.35)
+    # The ledge in front, where the path runs home.
+    ledge = [(1000, 1000), (1200, 930), (1500, 900), (1750, 880), (1990, 870)]
+    terrain.slope(s, ledge, 1140, 1.15, fall=240, strokes=1.3)
+    carry_game(s, 1480, 960, 130)
+    framing_crag(s, -1, 800, 380, other=False)
     return s.finish(vignette=0.3)
+
+
+def forest_on(s, side, count, heights, ink, depth_=(0, 120)):
+    """Firs in clumps on a slope whose top edge is `side`, standing from just below the edge down into it."""
+    line = brush.spline(side, 4)
+    places = []
+    for _ in range(count):
+        x, y = line[brush.rng.integers(len(line))]
+        places.append((x + uniform(-30, 30), y + uniform(*depth_), int(brush.rng.integers(2, 6)), uniform(20, 60),
+                       uniform(*heights)))
+    sc.grove(s, sorted(places, key=lambda p: p[1]), ink)
 
 
 def carry_game(s, x, y, h):
@@ -254,11 +302,12 @@ def field():
     """The fields: terraces stepped round a hill below the stockade, millet in rows along them, people hoeing
     and a woman bringing water; the hill's foot falls away into the valley mist."""
     s = Scroll(SCALE)
-    depth(s, 460, [(1700, 170, 200, 540)], light=(560, 300), sun=(480, 190, 42))
-    stockade_on_ridge(s, 360, 430, 0.36, 0.75)
+    depth(s, 460, light=(560, 300), sun=(480, 190, 42), hills=[(120, 130, 140), (700, 70, 120), (1500, 110, 140)])
+    stockade_on_ridge(s, 250, 390, 0.34, 0.85)
     s.mist(560, 40, 0.7)
-    edges = terrain.terraces(s, 900, 570, 720, 5, reach=980, bare=(1, 3))
-    sc.hut(s, 1500, 640, 140, 54, ink=0.85)
+    edges = terrain.terraces(s, 900, 360, 820, 5, reach=1000, ink=1.0, bare=(1, 3))
+    top = edges[0]
+    sc.hut(s, 1040, np.interp(1040, top[:, 0], top[:, 1]) - 6, 130, 50, ink=0.85)
     places = [(0, 0.36, 62, "hoe", 1), (0, 0.62, 60, "hoe", -1), (1, 0.3, 74, "hoe", 1), (2, 0.56, 88, "hoe", -1),
               (2, 0.7, 86, "carry", -1), (3, 0.38, 100, "hoe", 1), (1, 0.76, 74, "stand", -1)]
     for row, t, h, pose, facing in places:
@@ -275,13 +324,16 @@ def field():
 
 def workshop():
     """The workyard on a ledge under the crag: the hearth under its lean-to, two men sawing, one splitting,
-    one weaving baskets, and the frame of a storehouse going up; past the ledge's edge, the valley mist."""
+    one weaving baskets, and the frame of a storehouse going up, the stockade's wall climbing the rise behind."""
     s = Scroll(SCALE)
-    depth(s, 450, [(700, 190, 170, 580), (1150, 140, 200, 580), (1760, 240, 160, 580)], light=(1500, 320))
-    terrain.slope(s, [(-60, 600), (500, 566), (1000, 560), (1500, 548), (1980, 560)], 760, 1.05, fall=200, strokes=1.6)
-    works.wall_run(s, 900, 560, 110, 1980, 600, 190, pieces=6)
+    depth(s, 450, [(1180, 230, 150, 580)], light=(1500, 320), hills=[(760, 110, 120), (1560, 80, 140), (1900, 140, 110)])
+    # The crag the ledge lies under, near and dark; the stockade's wall climbs the rise at the other side.
+    sc.peak(s, 330, 110, 250, 700, ink=1.25, fall=480, tint=0.14)
+    terrain.slope(s, [(-60, 610), (500, 580), (1000, 566), (1400, 520), (1700, 450), (1980, 400)], 760, 1.05, fall=220,
+                  strokes=1.6)
+    works.wall_run(s, 1000, 575, 90, 1990, 420, 210, pieces=7)
     # The yard itself: earth trodden hard, darkening towards the ledge's edge, heaped here and there with what was dug.
-    sc.ground(s, [(-60, 626), (500, 616), (1000, 630), (1500, 622), (1980, 640)], ink=0.55, strokes=2.4)
+    sc.ground(s, [(-60, 626), (500, 616), (1000, 630), (1500, 622), (1980, 640)], ink=0.8, strokes=2.4)
     for x, y, w, h in ((1180, 690, 150, 36), (700, 684, 110, 28)):
         works.earth_heap(s, x, y, w, h, ink=0.7)
     works.timber_frame(s, 1500, 730, 300, 196)
@@ -308,8 +360,8 @@ def workshop():
     for _ in range(50):
         chips.ellipse(uniform(1450, 1680), uniform(855, 895), uniform(2, 5), uniform(1, 2.2), 0.8, uniform(-1, 1))
     s.add(chips.alpha * 0.7, OCHRE)
-    ridge_foot(s, [(-60, 880), (400, 896), (900, 912), (1300, 902), (1700, 920), (1990, 960)], drop=170,
-               frame=(1, 880, 300))
+    # The yard runs on towards us, trodden bare, to dark rock at the corners.
+    framing_crag(s, 1, 860, 320)
     return s.finish(vignette=0.28)
 
 
@@ -333,13 +385,19 @@ def stockade_on_ridge(s, x, y, scale=1.0, ink=1.0, burning=False):
                          (x - w * 0.6, y + 6 * scale), (x + w * 0.6, y + 6 * scale), (x + w * 0.85, y + 60 * scale),
                          (x + w * 1.1, y + 210 * scale), (x + w * 1.5, y + 440 * scale)], 3, 16 * scale)
     outline[4:-4, 1] = np.where(np.abs(outline[4:-4, 0] - x) < w * 0.6, y + 6 * scale, outline[4:-4, 1])
-    sc.crag(s, outline, y + 520 * scale, ink=1.0 * ink, fall=420 * scale, dots=1.6, texture=1.5)
+    edge = sc.crag(s, outline, y + 520 * scale, ink=1.0 * ink, fall=420 * scale, dots=1.6, texture=1.5)
+    if burning:
+        # Lit from above by the fire and from nowhere else: the face goes down into the dark.
+        face = s.mask().polygon(np.r_[edge, [[edge[-1, 0], y + 600 * scale], [edge[0, 0], y + 600 * scale]]]).alpha
+        s.add(s.warp(face, 1.0) * smoothstep(y, y + 360 * scale, s.Y + s.fog * 30) * 0.8 * (1 + 0.12 * s.streak + 0.2 * s.blot).clip(0.2))
     sc.grove(s, [(x - w * 0.85, y + 70 * scale, 3, 20 * scale, 60 * scale), (x + w * 0.95, y + 110 * scale, 3, 20 * scale,
                                                                            64 * scale)], 1.1 * ink)
     sc.earth_wall(s, x - w * 0.62, y + 14 * scale, x + w * 0.62, y + 14 * scale, 22 * scale, 8 * scale, ink)
-    for k, (dx, dy, ww) in enumerate(((-0.4, -30, 120), (-0.02, -46, 150), (0.36, -28, 120), (-0.2, -14, 100),
-                                      (0.18, -12, 96))):
-        sc.hut(s, x + dx * w, y + dy * scale, ww * scale, 44 * scale, ink=ink, smoke=(k == 1 and not burning))
+    # Long low huts of unequal size, their thatch ridged rather than domed, the hall the largest.
+    for k, (dx, dy, ww, roof) in enumerate(((-0.42, -34, 150, 26), (-0.02, -48, 190, 34), (0.38, -30, 140, 24),
+                                            (-0.2, -14, 120, 20), (0.2, -12, 110, 20))):
+        sc.hut(s, x + dx * w, y + dy * scale, ww * scale, 34 * scale, ink=ink, smoke=(k == 1 and not burning),
+               roof=roof * scale)
     flag_x = x + w * 0.5
     pole = s.mask().stroke([(flag_x, y), (flag_x, y - 150 * scale)], 3 * scale, tip=0.7).alpha
     s.add(pole * 1.6 * ink)
@@ -354,49 +412,64 @@ def stockade_on_ridge(s, x, y, scale=1.0, ink=1.0, burning=False):
 
 def backdrop():
     """Behind the main page: the middle left as mist and paper for the panels, the stockade on its crag at the
-    left, far ranges stepping back behind it, a crag and a pine closing the right."""
+    left with the nearer spurs below it, four ranges stepping back behind, dark wet rock and a pine closing the
+    right and the bottom corners."""
     s = Scroll(SCALE)
-    sc.sky(s, 480, 0.16, glow=(1300, 360, 700, 200, 0.14))
-    sc.far_range(s, [(200, 380, 200), (700, 340, 200), (1250, 300, 220), (1800, 360, 200)], 520, 0.14, 90)
+    sc.sky(s, 480, 0.2, glow=(1300, 360, 700, 200, 0.16))
+    sc.far_range(s, [(200, 380, 200), (700, 340, 200), (1250, 300, 220), (1800, 360, 200)], 520, 0.18, 90)
     s.mist(520, 40, 0.6)
-    sc.far_range(s, [(0, 470, 220), (500, 430, 180), (1100, 460, 200), (1700, 420, 200)], 600, 0.2, 110)
+    sc.far_range(s, [(0, 470, 220), (500, 430, 180), (1100, 460, 200), (1700, 420, 200)], 600, 0.3, 110)
     s.mist(600, 60, 0.75)
-    sc.peak(s, 110, 420, 150, 900, ink=0.65, fall=300, tint=0.12)
-    sc.peak(s, 640, 600, 120, 920, ink=0.55, fall=260, tint=0.1)
-    stockade_on_ridge(s, 340, 600, 0.7, 0.9)
-    sc.peak(s, 1800, 380, 170, 940, ink=0.7, fall=320, tint=0.12)
-    s.mist(860, 90, 0.8)
-    sc.corner_rocks(s, -1, 900, 520, 1.3)
-    sc.pine(s, 1820, 1060, 460, lean=-0.3, ink=0.8)
+    sc.far_range(s, [(820, 560, 130), (1000, 600, 100), (1420, 580, 120)], 720, 0.4, 70, roughness=12)
+    s.mist(720, 60, 0.8)
+    sc.peak(s, 110, 400, 150, 900, ink=0.75, fall=320, tint=0.12)
+    sc.peak(s, 1640, 420, 120, 900, ink=0.62, fall=300, tint=0.12)
+    stockade_on_ridge(s, 360, 600, 0.7, 1.0)
+    for x, top, w, foot in ((640, 760, 80, 1000), (170, 800, 90, 1040), (1500, 790, 85, 1040)):
+        sc.peak(s, x, top, w, foot, ink=1.05, fall=180, dots=1.5, tint=0.13)
+    s.mist(900, 70, 0.75)
+    corner_rock(s, -1, 890, 560, BANK, 1.8)
+    corner_rock(s, -1, 980, 380, BOULDER, 2.3)
+    corner_rock(s, 1, 620, 420, BANK, 1.75)
+    sc.pine(s, 1790, 660, 520, lean=-0.32, ink=1.1)
     sc.flock(s, [(1400, 240, 9), (1440, 220, 8), (1470, 250, 7), (1505, 215, 6)])
-    return s.finish(vignette=0.2)
+    return s.finish(vignette=0.24)
 
 
 def victory():
-    """After the last raid: a clear dawn, the sun up, the stockade's smoke rising straight; pale all over."""
+    """After the last raid: a clear dawn, the sun up, the stockade's smoke rising straight; pale all over, the
+    ranges stepping back in light mist, and only the near rock in the corners dark."""
     s = Scroll(SCALE)
     sc.sky(s, 520, 0.08, glow=(1250, 420, 800, 260, 0.26))
     sc.sun(s, 1250, 320, 70, 0.55)
-    sc.far_range(s, [(200, 400, 200), (700, 360, 200), (1250, 380, 220), (1800, 340, 200)], 540, 0.1, 90)
+    sc.far_range(s, [(200, 400, 200), (700, 360, 200), (1250, 380, 220), (1800, 340, 200)], 540, 0.12, 90)
     s.mist(540, 40, 0.6)
-    sc.far_range(s, [(0, 480, 220), (600, 450, 180), (1100, 480, 200), (1700, 440, 200)], 620, 0.15, 110)
+    sc.far_range(s, [(0, 480, 220), (600, 450, 180), (1100, 480, 200), (1700, 440, 200)], 620, 0.2, 110)
     s.mist(620, 60, 0.75)
-    sc.peak(s, 1650, 540, 150, 920, ink=0.45, fall=280, tint=0.12)
-    sc.peak(s, 150, 560, 130, 920, ink=0.4, fall=260, tint=0.1)
-    stockade_on_ridge(s, 560, 660, 0.9, 0.75)
-    s.mist(930, 100, 0.8)
-    sc.corner_rocks(s, 1, 960, 360, 0.7)
-    sc.pine(s, 1800, 1000, 460, lean=-0.28, ink=0.6)
+    sc.far_range(s, [(1000, 600, 110), (1340, 640, 130), (1900, 590, 120)], 740, 0.28, 70, roughness=12)
+    s.mist(740, 60, 0.8)
+    sc.peak(s, 1650, 520, 150, 920, ink=0.55, fall=300, tint=0.12)
+    sc.peak(s, 150, 560, 130, 920, ink=0.5, fall=260, tint=0.1)
+    stockade_on_ridge(s, 560, 660, 0.9, 0.85)
+    for x, top, w, foot in ((1080, 800, 80, 1020), (1420, 830, 70, 1040)):
+        sc.peak(s, x, top, w, foot, ink=0.7, fall=170, dots=1.2, tint=0.12)
+    s.mist(940, 100, 0.8)
+    corner_rock(s, 1, 900, 420, BOULDER, 1.4)
+    corner_rock(s, -1, 1000, 300, LEDGE, 1.2)
+    sc.pine(s, 1810, 940, 460, lean=-0.28, ink=0.8)
     sc.flock(s, [(1380, 250, 10), (1420, 230, 9), (1460, 262, 8), (1500, 222, 7), (1530, 245, 6)])
     return s.finish(warmth=1.0, vignette=0.1)
 
 
 def fall():
-    """The fall: the stockade burning on its crag at night, palings down, smoke rolling into a dark sky."""
+    """The fall, as every defeat ends: the stockade burning on its crag at night, palings down, smoke rolling
+    off into a sky that stays darkest at the upper right, and what the raiders left on the near rock."""
     s = Scroll(SCALE)
     sc.sky(s, 800, 0.9)
-    sc.far_range(s, [(200, 430, 200), (800, 380, 200), (1400, 420, 220)], 600, 0.4, 90)
+    sc.far_range(s, [(200, 430, 200), (800, 380, 200), (1400, 420, 220), (1850, 400, 180)], 600, 0.45, 90)
     s.mist(620, 50, 0.45)
+    sc.far_range(s, [(120, 560, 150), (1300, 580, 140), (1700, 540, 130)], 720, 0.55, 70, roughness=12)
+    s.mist(730, 50, 0.5)
     glow = np.exp(-(((s.X - 760) / 620) ** 2) - ((s.Y - 600) / 260) ** 2)
     s.add(glow * 0.5 * (1 + 0.2 * s.fog), sc.FIRE)
     stockade_on_ridge(s, 760, 620, 1.2, 1.0, burning=True)
@@ -415,20 +488,31 @@ def fall():
         ex, ey = uniform(450, 1300), uniform(150, 560)
         embers.ellipse(ex, ey, uniform(1.5, 3.5), uniform(1.5, 3.5))
     s.add(embers.alpha * 1.2, sc.FIRE)
-    sc.corner_rocks(s, -1, 800, 700, 2.2)
+    for x, top, w, foot in ((1320, 820, 90, 1060), (1560, 760, 110, 1060)):
+        sc.peak(s, x, top, w, foot, ink=1.3, fall=200, dots=1.5, tint=0.1)
+    s.mist(1000, 60, 0.5)
+    corner_rock(s, -1, 760, 760, BANK, 2.2, night=0.7)
+    corner_rock(s, -1, 900, 480, BOULDER, 2.6, night=1.0)
+    corner_rock(s, 1, 900, 360, LEDGE, 2.0, night=0.8)
     fallen(s)
     return s.finish(dark_corner=(1700, 120, 700, 1.6), vignette=0.55)
 
 
 def fallen(s):
-    """A broken paling and a dropped banner on the near rocks."""
-    m = s.mask()
-    m.stroke([(120, 900), (470, 850)], 18, tip=0.8)
-    m.stroke([(300, 930), (380, 780)], 14, tip=0.8)
-    a = s.warp(m.alpha, 0.5)
+    """What lies on the near rock: palings torn out and thrown down across each other, and a dropped banner."""
+    fill, lines = s.mask(), s.mask()
+    for x, y, length, angle in ((90, 930, 330, -0.12), (230, 960, 300, 0.35), (40, 1010, 280, -0.3), (330, 900, 220, -0.55)):
+        along = np.array([np.cos(angle), np.sin(angle)])
+        across = np.array([-along[1], along[0]]) * 11
+        foot, head = np.array([x, y]), np.array([x, y]) + along * length
+        fill.polygon([foot + across, head + across, head + along * 26, head - across, foot - across])
+        lines.stroke([foot + across, head + across, head + along * 26], 2.2, 0.9, tip=0.5, jitter=0.4)
+        lines.stroke([foot - across * 1.2, foot + across * 1.2], 3, 0.8, tip=0.6)  # the torn end, splintered
+    a = s.warp(fill.alpha, 0.5)
     s.hide(a)
-    s.add(a * 1.4)
-    flag = s.mask().stroke([(380, 780), (430, 800), (480, 790), (520, 820)], 26, peak=0.05).alpha
+    s.add(a * 0.5, OCHRE)
+    s.add(a * (1.0 + 0.6 * smoothstep(-1.2, 1.4, s.dry)) + s.warp(lines.alpha, 0.3) * 1.6)  # charred
+    flag = s.mask().stroke([(380, 860), (430, 884), (470, 872), (520, 904)], 26, peak=0.05).alpha
     s.hide(flag)
     s.add(flag * 1.1, sc.RED)
 

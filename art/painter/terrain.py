@@ -65,32 +65,42 @@ def slope(s, outline, base, ink=0.8, colour=EARTH, fall=220.0, strokes=1.0, moss
     return edge
 
 
-def terraces(s, cx, top, bottom, rows, reach=1500.0, ink=0.8, crop=1.0, bare=()):
-    """Fields stepped round the front of a hill: each level edge an arc bowing towards the viewer.
+def terraces(s, cx, crown, bottom, rows, reach=1000.0, ink=0.8, crop=1.0, bare=()):
+    """Fields stepped round a hill whose crown stands at `crown`: each level follows the hill's contour.
 
-    Rows listed in `bare` are freshly hoed, furrows and no crop. Every level is split by low earth bunds into
-    plots that each family works its own way: thick crop, thin crop, fallow or fresh furrows. Returns the
-    edges, nearest last, so that figures can be stood on them.
+    Seen from a little above, a contour is the near half of a ring round the hill: an arc bowing towards the
+    viewer, its ends turning back into the hill's flanks. The rings widen down the hill to `reach` either side
+    at the lowest, `bottom`, and each sags and swells where the ground did, so no two are alike. Rows listed in
+    `bare` are freshly hoed. Every level is split by low earth bunds into plots that each family works its own
+    way: thick crop, thin crop, fallow or fresh furrows. Returns the edges, nearest last, so that figures can be
+    stood on them.
     """
     edges = []
-    levels = top + (bottom - top) * (np.linspace(0, 1, rows + 1) ** 1.35)
-    levels[1:-1] += uniform(-0.18, 0.18, rows - 1) * (bottom - top) / rows
-    for k in range(rows):
+    for k in range(rows + 1):
+        g = (k + 0.6) / (rows + 0.6)
+        half = reach * (0.28 + 0.72 * g ** 0.85) * uniform(0.95, 1.05)
+        level = crown + (bottom - crown) * g ** 1.25 - half * 0.2
+        u = np.linspace(-1, 1, 60)
+        # The ring's near half: its ends lie back on the flanks, its middle bows out towards us.
+        y = level + half * 0.2 * np.sqrt(1 - u ** 2) + brush.wobble(60, uniform(5, 12), 3) * uniform(4, 9) * np.sqrt(1 - u ** 2)
+        edges.append(np.c_[cx + half * u + uniform(-0.04, 0.04) * half * (1 - u ** 2), y])
+    foot, edges = edges[-1], edges[:-1]
+    top = edges[0]
+    half = (top[-1, 0] - top[0, 0]) / 2
+    u = np.linspace(-1, 1, 40)
+    cap = np.c_[cx + half * u, top[0, 1] - (top[0, 1] - crown) * np.sqrt(1 - u ** 2) + brush.wobble(40, 8, 2) * 5]
+    slope(s, np.r_[cap[:1] + [0, 30], cap, cap[-1:] + [0, 30]], top[:, 1].max() + 40, ink * 0.8, fall=80, strokes=0.5, green=0.3)
+    lowers = edges[1:] + [foot]
+    for k, (edge, lower) in enumerate(zip(edges, lowers)):
         near = k / max(1, rows - 1)
-        bow = -170 + 400 * near + uniform(-50, 50)  # the hill's crown bulges up; the lower levels wrap round towards us
-        x = np.linspace(cx - reach, cx + reach, 60)
-        # Each level follows the hill's own lie: it sags and rises where the ground did, never parallel to the next.
-        y = levels[k] + bow * (1 - ((x - cx) / reach) ** 2) + brush.wobble(60, uniform(5, 12), 3) * uniform(5, 12)
-        y += uniform(-0.05, 0.05) * (x - cx)
-        edges.append(np.c_[x, y])
-    for k, edge in enumerate(edges):
-        near = k / max(1, rows - 1)
-        lower = edges[k + 1] if k + 1 < rows else edge + [0, 260]
         field = s.warp(s.mask().polygon(np.r_[edge, lower[::-1]]).alpha, 1.2)
         s.hide(field * 0.92)
         depth = np.clip(s.Y - _edge_height(s, spline(edge, 4)), 0, None)
         s.add(field * ink * (0.18 + 0.12 * near) * (1 + 0.3 * s.blot), EARTH)
         s.add(field * ink * crop * (0.12 + 0.2 * smoothstep(-0.8, 1.0, s.blot)), GREEN * 0.5 + OCHRE * 0.4)
+        # The hill turns away from us at its flanks, the far one out of the light: shade them.
+        flank = np.abs(s.X - cx) / ((lower[-1, 0] - lower[0, 0]) / 2)
+        s.add(field * ink * 0.45 * smoothstep(0.4, 1.0, flank) * (0.6 + 0.6 * (s.X > cx)), EARTH * 0.5 + INK * 0.5)
         # The bank below the edge: a darker riser, then the field's own level lying flat.
         riser = np.exp(-depth / (6 + 10 * near)) * field
         s.add(riser * ink * 0.8 * (1 + 0.4 * s.dry).clip(0), EARTH * 0.6 + INK * 0.35)
