@@ -499,22 +499,37 @@ def fall():
 
 
 def fallen(s):
-    """What lies on the near rock: palings torn out and thrown down across each other, and a dropped banner."""
-    fill, lines = s.mask(), s.mask()
+    """What lies on the near rock: palings torn out and thrown down across each other, their upper sides lit by
+    the fire, and the banner fallen with its broken pole, hanging limp over the rock."""
+    fill, lines, shadow, lit = s.mask(), s.mask(), s.mask(), s.mask()
     for x, y, length, angle in ((90, 930, 330, -0.12), (230, 960, 300, 0.35), (40, 1010, 280, -0.3), (330, 900, 220, -0.55)):
         along = np.array([np.cos(angle), np.sin(angle)])
         across = np.array([-along[1], along[0]]) * 11
         foot, head = np.array([x, y]), np.array([x, y]) + along * length
-        fill.polygon([foot + across, head + across, head + along * 26, head - across, foot - across])
+        outline = [foot + across, head + across, head + along * 26, head - across, foot - across]
+        fill.polygon(outline)
+        shadow.polygon([p + across * 1.6 for p in outline], 0.8)
+        lit.stroke([foot - across * 0.8, head - across * 0.8, head + along * 20], 5, 0.8, tip=0.6, jitter=0.4)
         lines.stroke([foot + across, head + across, head + along * 26], 2.2, 0.9, tip=0.5, jitter=0.4)
+        for _ in range(5):  # split grain along the length
+            u0, v = uniform(0, 0.6), uniform(-0.6, 0.6)
+            lines.stroke([foot + along * length * u0 + across * v, foot + along * length * (u0 + uniform(0.2, 0.4)) + across * v],
+                         1.1, uniform(0.4, 0.8), jitter=0.5)
         lines.stroke([foot - across * 1.2, foot + across * 1.2], 3, 0.8, tip=0.6)  # the torn end, splintered
     a = s.warp(fill.alpha, 0.5)
+    s.add(s.soften(s.warp(shadow.alpha, 1.0), 5) * (1 - a) * 0.9)
     s.hide(a)
     s.add(a * 0.5, OCHRE)
-    s.add(a * (1.0 + 0.6 * smoothstep(-1.2, 1.4, s.dry)) + s.warp(lines.alpha, 0.3) * 1.6)  # charred
-    flag = s.mask().stroke([(380, 860), (430, 884), (470, 872), (520, 904)], 26, peak=0.05).alpha
-    s.hide(flag)
-    s.add(flag * 1.1, sc.RED)
+    s.add(a * (0.8 + 0.5 * smoothstep(-1.2, 1.4, s.dry)) + s.warp(lines.alpha, 0.3) * 1.6)  # charred
+    s.add(s.warp(lit.alpha, 0.4) * a * 0.5, sc.FIRE)
+    pole = s.mask().stroke([(400, 905), (455, 820), (492, 776)], 7, tip=0.7, jitter=0.3).alpha
+    s.hide(pole)
+    s.add(pole * 1.6)
+    cloth = s.mask().stroke([(490, 780), (518, 796), (534, 830), (526, 866), (538, 900)], 30, peak=0.1, tip=0.5, jitter=0.3).alpha
+    cloth = s.warp(cloth, 0.8)
+    s.hide(cloth)
+    s.add(cloth * (1.0 + 0.3 * smoothstep(-0.5, 1.5, s.streak)), sc.RED)
+    s.add(cloth * 0.25 + np.clip(cloth - s.soften(cloth, 1.5), 0, 1) * 0.8)
 
 
 SCALE = 1.0

@@ -93,14 +93,15 @@ def terraces(s, cx, crown, bottom, rows, reach=1000.0, ink=0.8, crop=1.0, bare=(
     lowers = edges[1:] + [foot]
     for k, (edge, lower) in enumerate(zip(edges, lowers)):
         near = k / max(1, rows - 1)
-        field = s.warp(s.mask().polygon(np.r_[edge, lower[::-1]]).alpha, 1.2)
+        outline = np.r_[flank(lower[0], edge[0], -1), edge, flank(edge[-1], lower[-1], 1), lower[::-1]]
+        field = s.warp(s.mask().polygon(outline).alpha, 1.2)
         s.hide(field * 0.92)
         depth = np.clip(s.Y - _edge_height(s, spline(edge, 4)), 0, None)
         s.add(field * ink * (0.18 + 0.12 * near) * (1 + 0.3 * s.blot), EARTH)
         s.add(field * ink * crop * (0.12 + 0.2 * smoothstep(-0.8, 1.0, s.blot)), GREEN * 0.5 + OCHRE * 0.4)
         # The hill turns away from us at its flanks, the far one out of the light: shade them.
-        flank = np.abs(s.X - cx) / ((lower[-1, 0] - lower[0, 0]) / 2)
-        s.add(field * ink * 0.45 * smoothstep(0.4, 1.0, flank) * (0.6 + 0.6 * (s.X > cx)), EARTH * 0.5 + INK * 0.5)
+        sideways = np.abs(s.X - cx) / ((lower[-1, 0] - lower[0, 0]) / 2)
+        s.add(field * ink * 0.45 * smoothstep(0.4, 1.0, sideways) * (0.6 + 0.6 * (s.X > cx)), EARTH * 0.5 + INK * 0.5)
         # The bank below the edge: a darker riser, then the field's own level lying flat.
         riser = np.exp(-depth / (6 + 10 * near)) * field
         s.add(riser * ink * 0.8 * (1 + 0.4 * s.dry).clip(0), EARTH * 0.6 + INK * 0.35)
@@ -123,6 +124,13 @@ def terraces(s, cx, crown, bottom, rows, reach=1000.0, ink=0.8, crop=1.0, bare=(
                           lower[c] + [(edge[c, 0] - cx) * 0.08, -2]], 2 + 3 * near, 0.8, jitter=0.5, tip=0.4)
         s.add(s.warp(bunds.alpha, 0.6) * ink * 0.9, EARTH * 0.6 + INK * 0.4)
     return edges
+
+
+def flank(a, b, outward):
+    """The hill's side from one level's end to the next, swelling outwards (-1 left, 1 right) as a rounded hill's
+    does rather than running straight as a cone's."""
+    mid = (a + b) / 2 + [outward * abs(b[0] - a[0]) * 0.35, 0]
+    return spline([a, mid, b], 3)
 
 
 def crop_rows(s, edge, lower, near, ink, thin=False):
