@@ -33,7 +33,7 @@ def depth(s, horizon, peaks=(), light=(1450, 330), ink=1.0, sun=None, hills=None
     sc.far_range(s, [(x, horizon + 140 - h, w) for x, h, w in hills], horizon + 140, 0.44 * ink, 70, roughness=12)
     s.mist(horizon + 140, 45, 0.75)
     for x, top, width, foot in peaks:
-        sc.peak(s, x, top, width, foot, ink=0.9 * ink, fall=foot - top - 40, tint=0.14)
+        sc.massif(s, x, top, width, foot, ink=0.95 * ink)
     if peaks:
         sc.grove(s, [(x + uniform(-0.5, 0.5) * w, top + (foot - top) * 0.45, 4, w * 0.4, 34) for x, top, w, foot in peaks], 0.7 * ink)
         s.mist(max(f for *_, f in peaks) - 40, 50, 0.75)
@@ -94,39 +94,42 @@ def corner_rock(s, side, top, reach, shape, ink, night=0.0):
     return outline
 
 
-def framing_crag(s, side, top, reach=420, other=True):
+def framing_crag(s, side, top, reach=420, other=True, lean=0.34):
     """The nearest of all: a bank of dark rock in one bottom corner with an old pine leaning out over the view,
     a blacker boulder at its foot, and a low ledge of the same rock in the other corner."""
     corner_rock(s, side, top, reach, BANK, 1.8)
     corner_rock(s, side, top + 150, reach * 0.75, BOULDER, 2.3)
     edge = s.W if side > 0 else 0
-    sc.pine(s, edge - side * reach * 0.2, top + 20, 560, lean=-side * 0.34, ink=1.1)
+    sc.pine(s, edge - side * reach * 0.2, top + 20, 560, lean=-side * lean, ink=1.1)
     if other:
         corner_rock(s, -side, s.H - 120, 300, LEDGE, 1.9)
 
 
 def wall():
-    """Building the wall: the finished run comes at us along the ridge; at its open end the pounders stand on
-    the earth in the boards, a ladder leans up to them, and carriers bring earth from the heap; below the
-    ridge's edge the rock falls away into the valley mist."""
+    """Building the wall: the finished run comes at us along the ridge from the right, its near end high at
+    the left; where it stops the pounders stand on the earth in the boards, a ladder leans up to them, and
+    carriers bring earth from the heap; below the ridge's edge the rock falls away into the valley mist."""
     s = Scroll(SCALE)
-    depth(s, 470, [(1500, 240, 160, 600), (1820, 190, 190, 620)], light=(1480, 320), sun=(1620, 150, 40))
-    terrain.slope(s, [(-60, 660), (400, 620), (860, 600), (1250, 592), (1600, 604), (1980, 640)], 840, 1.2,
-                  fall=240, green=0.15)
-    works.wall_run(s, -60, 830, 600, 820, 616, 190, pieces=8)
-    works.ramming_boards(s, 830, 616, 1440, 600, 110)
-    # Pounders along the boards, out of step: one rammer up while the next comes down.
-    for x, h, pose, facing in ((875, 150, "pound", 1), (985, 146, "ram", -1), (1075, 140, "pound", 1), (1215, 136, "ram", 1),
-                               (1330, 132, "pound", -1)):
-        people.figure(s, x, 508 - (x - 830) * 0.026, h, pose, facing, cloth=0.45)
-    works.ladder(s, (1560, 724), (1452, 468), 46)
-    works.earth_heap(s, 1720, 742, 260, 90)
-    people.figure(s, 1600, 726, 164, "carry", -1, cloth=0.4)
-    people.figure(s, 1680, 744, 170, "carry", -1, cloth=0.35)
-    people.figure(s, 1770, 730, 166, "hoe", -1, cloth=0.4)
-    works.paling_stack(s, 560, 724, 9, 170)
-    ridge_foot(s, [(-60, 800), (300, 776), (700, 764), (1100, 770), (1500, 760), (1760, 770), (1900, 840), (1990, 930)],
-               frame=(-1, 800, 380))
+    depth(s, 470, [(1540, 250, 150, 600), (1840, 190, 170, 620)], light=(1480, 320), sun=(1620, 150, 40),
+          hills=[(80, 120, 140), (420, 70, 110), (1150, 90, 120)])
+    terrain.slope(s, [(-60, 720), (400, 660), (860, 610), (1250, 586), (1600, 590), (1980, 620)], 880, 1.2,
+                  fall=260, green=0.15)
+    works.wall_run(s, -60, 900, 620, 700, 652, 230, pieces=8)
+    # The boards run on where the wall will, smaller as they go; the pounders on them are out of step, one
+    # rammer up while the next comes down.
+    x0, y0, x1, y1, height = 712, 650, 1320, 584, 104
+    works.ramming_boards(s, x0, y0, x1, y1, height)
+    for t, h, pose, facing in ((0.07, 150, "pound", 1), (0.27, 144, "ram", -1), (0.44, 138, "pound", 1), (0.68, 130, "ram", 1),
+                               (0.88, 124, "pound", -1)):
+        people.figure(s, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - height - 4, h, pose, facing, cloth=0.45)
+    works.ladder(s, (1440, 706), (1340, 470), 44)
+    works.earth_heap(s, 1640, 726, 260, 90)
+    people.figure(s, 1500, 712, 160, "carry", -1, cloth=0.4)
+    people.figure(s, 1600, 734, 166, "carry", -1, cloth=0.35)
+    people.figure(s, 1720, 720, 162, "hoe", -1, cloth=0.4)
+    works.paling_stack(s, 760, 760, 9, 150)
+    ridge_foot(s, [(-60, 960), (300, 900), (700, 830), (1100, 790), (1500, 770), (1760, 766), (1900, 790), (1990, 830)],
+               frame=(1, 800, 360, True, 0.1))
     return s.finish(vignette=0.24)
 
 
@@ -136,8 +139,8 @@ def gate():
     s = Scroll(SCALE)
     depth(s, 480, light=(420, 330), sun=(500, 170, 40), hills=[(640, 110, 120), (1300, 90, 130)])
     # The saddle: a crag either side, near enough to show its folds, the wall climbing each flank to the rock.
-    sc.peak(s, 230, 160, 230, 760, ink=1.2, fall=520, tint=0.14)
-    sc.peak(s, 1700, 140, 240, 760, ink=1.25, fall=540, tint=0.14)
+    sc.massif(s, 230, 160, 230, 760, ink=1.25, fall=520)
+    sc.massif(s, 1700, 140, 240, 760, ink=1.3, fall=540)
     s.mist(720, 60, 0.5)
     terrain.slope(s, [(-60, 560), (300, 470), (520, 500), (700, 600), (960, 650), (1220, 600), (1420, 500), (1640, 460),
                       (1980, 540)], 840, 1.2, fall=330, green=0.12)
@@ -190,13 +193,13 @@ def council():
     """The council: everyone sits on the ground before the hall's open front, round the one pot, and one
     stands to speak."""
     s = Scroll(SCALE)
-    depth(s, 440, [(200, 190, 200, 520), (1740, 180, 200, 520)], light=(960, 340), ink=0.9)
+    depth(s, 440, [(230, 120, 240, 540), (1770, 260, 150, 520)], light=(960, 340), ink=0.9)
     terrain.slope(s, [(-60, 540), (400, 506), (960, 496), (1500, 510), (1980, 550)], 840, 1.0, fall=300, strokes=1.1)
     # The stockade's wall comes round from both sides and climbs away behind the hall's roof.
     works.wall_run(s, -60, 640, 230, 640, 500, 80, pieces=6)
     works.wall_run(s, 1300, 494, 76, 1980, 650, 240, pieces=6)
     sc.hut(s, 170, 690, 300, 130, ink=0.95)
-    sc.hut(s, 1590, 690, 230, 110, ink=0.95, smoke=True)
+    sc.hut(s, 1640, 676, 190, 92, ink=0.95, smoke=True)
     works.hall(s, 960, 604, 860, 206)
     ground = s.mask().ellipse(960, 690, 540, 62).alpha
     s.add(s.warp(ground, 3) * 0.28 * (1 + 0.4 * s.dry).clip(0), OCHRE)
@@ -208,7 +211,7 @@ def council():
     people.figure(s, 905, 700, 146, "stand", 1, cloth=0.35)
     people.figure(s, 1040, 722, 164, "point", -1, cloth=0.45)
     people.figure(s, 490, 712, 154, "stand", 1, cloth=0.4)
-    ridge_foot(s, [(-60, 800), (400, 772), (960, 782), (1500, 770), (1990, 810)], frame=(1, 760, 340))
+    ridge_foot(s, [(-60, 770), (400, 762), (960, 786), (1500, 808), (1990, 850)], frame=(1, 760, 340))
     return s.finish(vignette=0.24)
 
 
@@ -218,9 +221,9 @@ def hunting():
     front; the ravine's bottom is lost in mist."""
     s = Scroll(SCALE)
     depth(s, 420, light=(1400, 260), hills=[(700, 100, 130), (1150, 70, 110)])
-    sc.peak(s, 1500, 90, 220, 640, ink=0.95, fall=320, tint=0.14)
+    sc.massif(s, 1500, 90, 220, 640, ink=1.0, fall=320)
     sc.peak(s, 1120, 220, 140, 620, ink=0.75, fall=260, tint=0.12)
-    sc.peak(s, 360, 150, 190, 620, ink=0.85, fall=300, tint=0.12)
+    sc.massif(s, 360, 150, 190, 620, ink=0.9, fall=300)
     s.mist(620, 50, 0.75)
     # The far side of the ravine falls from the right to the stream; firs stand thick on it in clumps.
     far_side = [(700, 840), (900, 760), (1150, 650), (1450, 560), (1700, 520), (1990, 500)]
@@ -305,11 +308,11 @@ def field():
     depth(s, 460, light=(560, 300), sun=(480, 190, 42), hills=[(120, 130, 140), (700, 70, 120), (1500, 110, 140)])
     stockade_on_ridge(s, 250, 390, 0.34, 0.85)
     s.mist(560, 40, 0.7)
-    edges = terrain.terraces(s, 900, 360, 820, 5, reach=1000, ink=1.0, bare=(1, 3))
+    edges = terrain.terraces(s, 900, 290, 840, 6, reach=840, ink=1.0, bare=(1, 4))
     top = edges[0]
     sc.hut(s, 1040, np.interp(1040, top[:, 0], top[:, 1]) - 6, 130, 50, ink=0.85)
-    places = [(0, 0.36, 62, "hoe", 1), (0, 0.62, 60, "hoe", -1), (1, 0.3, 74, "hoe", 1), (2, 0.56, 88, "hoe", -1),
-              (2, 0.7, 86, "carry", -1), (3, 0.38, 100, "hoe", 1), (1, 0.76, 74, "stand", -1)]
+    places = [(0, 0.36, 58, "hoe", 1), (1, 0.62, 64, "hoe", -1), (2, 0.3, 74, "hoe", 1), (3, 0.56, 86, "hoe", -1),
+              (3, 0.7, 86, "carry", -1), (4, 0.38, 98, "hoe", 1), (2, 0.76, 74, "stand", -1)]
     for row, t, h, pose, facing in places:
         edge = edges[row]
         x = edge[0, 0] + (edge[-1, 0] - edge[0, 0]) * t
@@ -328,7 +331,7 @@ def workshop():
     s = Scroll(SCALE)
     depth(s, 450, [(1180, 230, 150, 580)], light=(1500, 320), hills=[(760, 110, 120), (1560, 80, 140), (1900, 140, 110)])
     # The crag the ledge lies under, near and dark; the stockade's wall climbs the rise at the other side.
-    sc.peak(s, 330, 110, 250, 700, ink=1.25, fall=480, tint=0.14)
+    sc.massif(s, 330, 110, 250, 700, ink=1.3, fall=480)
     terrain.slope(s, [(-60, 610), (500, 580), (1000, 566), (1400, 520), (1700, 450), (1980, 400)], 760, 1.05, fall=220,
                   strokes=1.6)
     works.wall_run(s, 1000, 575, 90, 1990, 420, 210, pieces=7)
@@ -422,7 +425,7 @@ def backdrop():
     s.mist(600, 60, 0.75)
     sc.far_range(s, [(820, 560, 130), (1000, 600, 100), (1420, 580, 120)], 720, 0.4, 70, roughness=12)
     s.mist(720, 60, 0.8)
-    sc.peak(s, 110, 400, 150, 900, ink=0.75, fall=320, tint=0.12)
+    sc.massif(s, 110, 400, 150, 900, ink=0.8, fall=320)
     sc.peak(s, 1640, 420, 120, 900, ink=0.62, fall=300, tint=0.12)
     stockade_on_ridge(s, 360, 600, 0.7, 1.0)
     for x, top, w, foot in ((640, 760, 80, 1000), (170, 800, 90, 1040), (1500, 790, 85, 1040)):

@@ -187,6 +187,19 @@ def peak(s, cx, top, width, base, **kw):
     return crag(s, points[::flip], base, **kw)
 
 
+def massif(s, cx, top, width, base, ink=1.0, fall=None, tint=0.14):
+    """A crag with lesser crags crowding its foot, each nearer one lower, a little darker, and standing out of
+    the mist that hides the foot of the one behind: one mass read as several, as rock stands in the mountains."""
+    fall = fall or base - top - 40
+    h = base - top
+    peak(s, cx, top, width, base, ink=ink * 0.85, fall=fall, tint=tint)
+    for side in brush.rng.permutation([-1, 1]):
+        x = cx + side * width * uniform(0.55, 0.9)
+        lower = top + h * uniform(0.3, 0.45)
+        s.mist(lower + h * 0.35, h * 0.12, 0.5, from_x=x - width * 1.2, to_x=x + width * 1.2)
+        peak(s, x, lower, width * uniform(0.5, 0.7), base, ink=ink, fall=(base - lower) * 0.8, tint=tint)
+
+
 def ground(s, points, ink=0.5, colour=EARTH, strokes=1.0):
     """Near earth from a top edge down to the bottom: a warm wash and hundreds of dry, level strokes."""
     edge = brush.spline(points, 3)
@@ -363,7 +376,16 @@ def earth_wall(s, x0, y0, x1, y1, height, depth=16.0, ink=1.0):
     b = s.warp(s.mask().polygon(top).alpha, 0.8)
     s.hide(np.maximum(a, b))
     layers = s.mask()
-    for v in np.arange(7, height, 9.0 * uniform(0.85, 1.2)):
+    # Each lift of the boards leaves a seam and a row of holes where the ties ran through; between seams the
+    # pounded courses show as broken level lines.
+    lift = max(40.0, height / 3.2)
+    for v in np.arange(lift, height - 8, lift):
+        for u in np.arange(uniform(0.02, 0.08), 1, max(0.04, 60 / max(1.0, abs(x1 - x0)))):
+            hx, hy = x0 + (x1 - x0) * u, y0 + (y1 - y0) * u - v
+            layers.ellipse(hx, hy + 3, max(1.5, height * 0.012), max(1.2, height * 0.009), uniform(0.6, 1.0))
+        layers.stroke([(x0, y0 - v), ((x0 + x1) / 2, (y0 + y1) / 2 - v + uniform(-2, 2)), (x1, y1 - v)], max(1.2, height * 0.008),
+                      0.8, jitter=0.6, tip=0.6)
+    for v in np.arange(7, height, max(9.0, height / 16) * uniform(0.85, 1.2)):
         for _ in range(3):
             u0 = uniform(0, 0.7)
             u1 = min(1, u0 + uniform(0.15, 0.5))
@@ -417,7 +439,7 @@ def hut(s, x, y, w, h, ink=1.0, door=True, smoke=False, roof=None):
         lines.stroke([(x + side * w / 2, y), (x + side * w / 2 + uniform(-2, 2), (y + eave) / 2), (x + side * w / 2 + uniform(-2, 2), eave)],
                      uniform(1.4, 2.2), 0.7, tip=0.5, jitter=0.4)
     s.add(thatch * (0.5 + 0.15 * s.streak).clip(0) * ink, OCHRE * 0.8 + INK * 0.15)
-    s.add(thatch * (0.15 + 0.4 * smoothstep(eave - roof_h * 0.3, eave + 8, s.Y)) * ink)
+    s.add(thatch * (0.22 + 0.6 * smoothstep(eave - roof_h * 0.5, eave + 8, s.Y)) * (1 + 0.2 * s.streak).clip(0.3) * ink)
     s.add(straw.alpha * thatch * 0.9 * ink + lines.alpha * 1.4 * ink)
     if door:
         d = s.mask().polygon([(x - w * 0.1, y), (x - w * 0.1, eave + 10), (x + w * 0.12, eave + 10), (x + w * 0.12, y)]).alpha
@@ -504,32 +526,42 @@ def sky(s, horizon, strength=0.3, glow=None):
 
 
 def pine(s, x, y, h, lean=0.1, ink=1.0):
-    """An old pine: a crooked trunk, a few level boughs, and fans of needles in dark clusters."""
+    """An old pine: a trunk that zigzags where wind and rock turned it, roots gripping the stone, long level
+    boughs reaching out to either side, and pads of needles in dark fans along their outer two thirds."""
     trunk, needles, wash = s.mask(), s.mask(), s.mask()
+    turn = brush.pick([-1, 1])
     points = [(x, y)]
-    for t in np.linspace(0.2, 1, 5):
-        points.append((x + lean * h * t + uniform(-0.05, 0.05) * h, y - h * t))
-    trunk.stroke(points, h * 0.075, 1, peak=0.03, tip=0.3, jitter=0.12)
+    for k, t in enumerate(np.linspace(0.2, 1, 5)):
+        points.append((x + lean * h * t + turn * (-1) ** k * h * uniform(0.04, 0.08), y - h * t))
+    trunk.stroke(points, h * 0.055, 1, peak=0.03, tip=0.35, jitter=0.15)
+    for side in (-1, 1):
+        trunk.stroke([(x, y - h * 0.04), (x + side * h * 0.06, y - h * 0.005), (x + side * h * 0.12, y + h * 0.01)], h * 0.03, 1,
+                     peak=0.05)
     path = brush.spline(points)
-    for t in np.linspace(0.35, 0.98, 6):
-        base = path[int(t * (len(path) - 1))]
-        side = brush.pick([-1, 1])
-        reach = h * uniform(0.18, 0.36) * (1.2 - t * 0.5)
-        bough = [base, base + [side * reach * 0.5, -reach * 0.1 + uniform(-8, 8)], base + [side * reach, -reach * 0.15]]
-        trunk.stroke(bough, h * 0.018, 1, peak=0.03, jitter=0.25)
-        for q in brush.spline(bough)[len(brush.spline(bough)) // 3:: 5]:
-            cx, cy = q[0] + uniform(-12, 12), q[1] - uniform(0, 14)
-            wash.ellipse(cx, cy - 4, h * 0.07, h * 0.03, 0.5)
-            a_ = uniform(0.5, 1)
-            for angle in np.linspace(-3.05, -0.1, 18):
-                r = h * uniform(0.04, 0.07)
-                needles.stroke([(cx, cy), (cx + r * np.cos(angle), cy + r * 0.72 * np.sin(angle))], 1.15, a_, peak=0.1)
+    for k, t in enumerate(np.linspace(0.3, 1.0, 7)):
+        base = path[min(len(path) - 1, int(t * (len(path) - 1)))]
+        side = (-1) ** k * turn
+        reach = h * uniform(0.28, 0.5) * (1.15 - t * 0.45)
+        bough = brush.spline([base, base + [side * reach * 0.45, -reach * 0.12 + uniform(-0.04, 0.04) * h],
+                              base + [side * reach, -reach * uniform(0.0, 0.2)]])
+        bough[:, 1] += brush.wobble(len(bough), 12, 2) * h * 0.006
+        trunk.stroke(bough, h * 0.016 * (1.2 - t * 0.5), 1, peak=0.03, jitter=0.25, sampled=True)
+        for q in bough[len(bough) // 3:: 7]:
+            for _ in range(2):
+                cx, cy = q[0] + uniform(-0.025, 0.025) * h, q[1] - uniform(0, 0.035) * h
+                wash.ellipse(cx, cy - h * 0.01, h * 0.038, h * 0.017, 0.4)
+                trunk.stroke([q, (cx, cy)], max(1.0, h * 0.003), 1)
+                alpha = uniform(0.5, 1)
+                for angle in np.linspace(-3.05, -0.1, 12):
+                    r = h * uniform(0.022, 0.036)
+                    needles.stroke([(cx, cy), (cx + r * np.cos(angle), cy + r * 0.72 * np.sin(angle))], max(0.9, h * 0.0022),
+                                   alpha, peak=0.1)
     a = s.warp(trunk.alpha, 1.0)
     s.hide(a)
     s.add((a * (1 + 0.4 * s.noise(3, 6, octaves=2)).clip(0.1) + np.clip(a - s.soften(a, 2), 0, 1) * 3) * ink
           + needles.alpha * 1.6 * ink)
     s.add(a * 0.25 * ink, OCHRE)
-    s.add(s.soften(s.warp(wash.alpha, 3), 3) * 0.45 * ink, np.array([1.15, 0.82, 0.85], np.float32))
+    s.add(s.soften(s.warp(wash.alpha, 3), 3) * 0.75 * ink, np.array([1.15, 0.82, 0.85], np.float32))
 
 
 def corner_rocks(s, side, top=760, reach=520, ink=1.8):

@@ -76,6 +76,8 @@ def terraces(s, cx, crown, bottom, rows, reach=1000.0, ink=0.8, crop=1.0, bare=(
     stood on them.
     """
     edges = []
+    # Spurs and gullies run down the hill's face, so every level bends forward and back at the same places.
+    lobes, phase = uniform(2.0, 3.0), uniform(0, 2 * np.pi)
     for k in range(rows + 1):
         g = (k + 0.6) / (rows + 0.6)
         half = reach * (0.28 + 0.72 * g ** 0.85) * uniform(0.95, 1.05)
@@ -83,6 +85,7 @@ def terraces(s, cx, crown, bottom, rows, reach=1000.0, ink=0.8, crop=1.0, bare=(
         u = np.linspace(-1, 1, 60)
         # The ring's near half: its ends lie back on the flanks, its middle bows out towards us.
         y = level + half * 0.2 * np.sqrt(1 - u ** 2) + brush.wobble(60, uniform(5, 12), 3) * uniform(4, 9) * np.sqrt(1 - u ** 2)
+        y += half * 0.05 * np.sin(np.pi * lobes * u + phase) * np.sqrt(1 - u ** 2)
         edges.append(np.c_[cx + half * u + uniform(-0.04, 0.04) * half * (1 - u ** 2), y])
     foot, edges = edges[-1], edges[:-1]
     top = edges[0]
@@ -101,10 +104,13 @@ def terraces(s, cx, crown, bottom, rows, reach=1000.0, ink=0.8, crop=1.0, bare=(
         s.add(field * ink * crop * (0.12 + 0.2 * smoothstep(-0.8, 1.0, s.blot)), GREEN * 0.5 + OCHRE * 0.4)
         # The hill turns away from us at its flanks, the far one out of the light: shade them.
         sideways = np.abs(s.X - cx) / ((lower[-1, 0] - lower[0, 0]) / 2)
-        s.add(field * ink * 0.45 * smoothstep(0.4, 1.0, sideways) * (0.6 + 0.6 * (s.X > cx)), EARTH * 0.5 + INK * 0.5)
+        s.add(field * ink * 0.6 * smoothstep(0.35, 1.0, sideways) * (0.5 + 0.7 * (s.X > cx)), EARTH * 0.5 + INK * 0.5)
+        # The gullies between the spurs lie in shade.
+        across = np.clip((s.X - cx) / ((lower[-1, 0] - lower[0, 0]) / 2), -1, 1)
+        s.add(field * ink * 0.35 * smoothstep(0.1, 0.9, -np.sin(np.pi * lobes * across + phase)), EARTH * 0.5 + INK * 0.5)
         # The bank below the edge: a darker riser, then the field's own level lying flat.
         riser = np.exp(-depth / (6 + 10 * near)) * field
-        s.add(riser * ink * 0.8 * (1 + 0.4 * s.dry).clip(0), EARTH * 0.6 + INK * 0.35)
+        s.add(riser * ink * 1.15 * (1 + 0.4 * s.dry).clip(0), EARTH * 0.6 + INK * 0.35)
         rim = s.mask().stroke(spline(edge, 3), 2 + 2 * near, 0.9, jitter=0.6, sampled=True).alpha
         s.add(rim * ink * smoothstep(-2, 0.2, s.grain))
         cuts = [0, *sorted(brush.rng.choice(np.arange(8, 52), int(brush.rng.integers(1, 4)), replace=False)), 59]

@@ -15,7 +15,7 @@ from .scroll import INK, OCHRE
 def wall_run(s, x0, y0, h0, x1, y1, h1, pieces=6, palings=True, ink=1.0):
     """A stretch of rammed earth topped by palings, its height shrinking as it runs away from us, its foot in
     the shadow and weeds of the ground it stands on."""
-    foot = s.mask().stroke([(x0, y0 + h0 * 0.03), (x1, y1 + h1 * 0.03)], (h0 + h1) * 0.08, 0.8, peak=0.5, tip=0.6).alpha
+    foot = s.mask().stroke([(x0, y0 + h0 * 0.03), (x1, y1 + h1 * 0.03)], min(36.0, (h0 + h1) * 0.06), 0.8, peak=0.5, tip=0.6).alpha
     s.add(s.soften(s.warp(foot, 3), 6) * 0.5 * ink)
     for k in range(pieces):
         t0, t1 = k / pieces, (k + 1) / pieces
