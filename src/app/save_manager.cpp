@@ -20,7 +20,13 @@ struct SaveManager::Source {
 
 namespace {
 
-constexpr std::string_view kUnreadablePrefix = "tollvane_save.unreadable-";
+/// Where a save that the game does not take as it stands is kept, and how the log names it.
+struct Aside {
+  std::string_view prefix;
+  std::string_view what;
+};
+constexpr Aside kUnreadable{"tollvane_save.unreadable-", "unreadable save"};
+constexpr Aside kBeyondAMillion{"tollvane_save.beyond-a-million-", "save with numbers beyond a million"};
 
 }  // namespace
 
@@ -120,29 +126,41 @@ bool SaveManager::FileIsNewerThanStore() {
 }
 
 std::optional<GameState> SaveManager::ReadSource(const Source& source) {
+  const std::string where = source.fromFile ? LegacySavePath() : SavePath();
   try {
-    return SaveText::Read(source.text);
+    SaveText::ReadResult read = SaveText::ReadChecked(source.text);
+    if (!read.clampedKeys.empty()) {
+      Log::Warning("Tollvane SaveManager read " + std::to_string(read.clampedKeys.size()) +
+                   " numbers beyond a million as a million in the save at " + where + ", the first at " +
+                   read.clampedKeys.front());
+      // The next save writes the numbers as read, so the text as it was is kept first.
+      GuardUnlessKept(source, kBeyondAMillion.prefix, kBeyondAMillion.what);
+    }
+    return std::move(read.state);
   } catch (const std::exception& error) {
-    Log::Warning("Tollvane SaveManager failed to load save at " + (source.fromFile ? LegacySavePath() : SavePath()) +
-                 ": " + error.what());
+    Log::Warning("Tollvane SaveManager failed to load save at " + where + ": " + error.what());
   }
-  if (!KeepUnreadable(source)) (source.fromFile ? fileGuarded_ : storeGuarded_) = true;
+  GuardUnlessKept(source, kUnreadable.prefix, kUnreadable.what);
   return std::nullopt;
 }
 
-bool SaveManager::KeepUnreadable(const Source& source) {
+void SaveManager::GuardUnlessKept(const Source& source, std::string_view prefix, std::string_view what) {
+  if (!KeepAside(source, prefix, what)) (source.fromFile ? fileGuarded_ : storeGuarded_) = true;
+}
+
+bool SaveManager::KeepAside(const Source& source, std::string_view prefix, std::string_view what) {
   try {
     for (int n = 1;; ++n) {
       const std::string name =
-          std::string(kUnreadablePrefix) + (source.fromFile ? "file-" : "store-") + std::to_string(n) + ".json";
+          std::string(prefix) + (source.fromFile ? "file-" : "store-") + std::to_string(n) + ".json";
       if (files_.Exists(name)) continue;
       files_.WriteText(name, source.text);
-      Log::Warning("Tollvane SaveManager kept the unreadable save at " + files_.PathOf(name).string());
+      Log::Warning("Tollvane SaveManager kept the " + std::string(what) + " at " + files_.PathOf(name).string());
       return true;
     }
   } catch (const std::exception& error) {
-    Log::Warning(std::string("Tollvane SaveManager could not keep the unreadable save aside, so it stays as it is: ") +
-                 error.what());
+    Log::Warning("Tollvane SaveManager could not keep the " + std::string(what) +
+                 " aside, so it stays as it is: " + error.what());
     return false;
   }
 }

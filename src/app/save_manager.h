@@ -49,7 +49,9 @@ class SaveManager final : public ComponentOf<SaveManager, ManagerBase> {
   std::optional<std::string> LoadRegistryJson();
   std::optional<std::string> LoadFileJson();
   std::optional<GameState> ReadSource(const Source& source);
-  bool KeepUnreadable(const Source& source);
+  /// Copies the text under a fresh name; when that fails, nothing may write over it where it is.
+  void GuardUnlessKept(const Source& source, std::string_view prefix, std::string_view what);
+  bool KeepAside(const Source& source, std::string_view prefix, std::string_view what);
   bool FileIsNewerThanStore();
   void DeleteRegistrySave();
 

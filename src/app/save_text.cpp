@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "core/error.h"
 #include "core/json.h"
@@ -13,23 +14,27 @@ namespace {
 
 using namespace std::chrono;
 
-// Beyond this no count of the game ever goes; a larger number is a damaged save, and would overflow the sums.
-constexpr double kLargestNumber = 1'000'000;
+// Beyond this no count of the game ever goes but through a damaged save, and a larger number would overflow the
+// sums. The rules let a count grow without end, so a run already at the edge is saved a little beyond it: such a
+// number is read as the edge, with a warning, so that the game never refuses a save it wrote itself.
+constexpr std::int64_t kLargestNumber = 1'000'000;
 
-void CheckNumbers(const JsonValue& value, const std::string& path) {
+void ClampNumbers(JsonValue& value, const std::string& path, std::vector<std::string>& clamped) {
   switch (value.GetType()) {
     case JsonValue::Type::Int:
     case JsonValue::Type::Double:
-      if (!(std::fabs(value.AsDouble()) <= kLargestNumber))
-        throw Error(ErrorKind::Format, path + ": the number is beyond a million");
+      if (std::fabs(value.AsDouble()) > static_cast<double>(kLargestNumber)) {
+        value = JsonValue(value.AsDouble() < 0 ? -kLargestNumber : kLargestNumber);
+        clamped.push_back(path);
+      }
       break;
     case JsonValue::Type::Array:
       for (std::size_t i = 0; i < value.Items().size(); ++i)
-        CheckNumbers(value.Items()[i], path + "[" + std::to_string(i) + "]");
+        ClampNumbers(value.Items()[i], path + "[" + std::to_string(i) + "]", clamped);
       break;
     case JsonValue::Type::Object:
-      for (const auto& [key, member] : value.Members())
-        CheckNumbers(member, path + "." + key);
+      for (auto& [key, member] : value.Members())
+        ClampNumbers(member, path + "." + key, clamped);
       break;
     default:
       break;
@@ -58,18 +63,23 @@ std::string Write(GameState& state) {
   return DumpJson(WriteGameState(state), 2);
 }
 
-GameState Read(std::string_view text) {
-  const JsonValue document = ParseJson(text, "save");
+ReadResult ReadChecked(std::string_view text) {
+  JsonValue document = ParseJson(text, "save");
   if (!document.IsObject())
     throw Error(ErrorKind::Format, "save: expected an object, got " + std::string(document.TypeName()));
-  for (const auto& [key, member] : document.Members()) {
+  std::vector<std::string> clamped;
+  for (auto& [key, member] : document.Members()) {
     // The seed is a full 32-bit number by nature.
-    if (key != "randomSeed") CheckNumbers(member, "state." + key);
+    if (key != "randomSeed") ClampNumbers(member, "state." + key, clamped);
   }
   GameState state = ReadGameState(document);
   if (state.day < 1)
     throw Error(ErrorKind::Format, "state.day: a run begins on day 1, got " + std::to_string(state.day));
-  return state;
+  return {std::move(state), std::move(clamped)};
+}
+
+GameState Read(std::string_view text) {
+  return ReadChecked(text).state;
 }
 
 std::string FormatTime(system_clock::time_point time) {

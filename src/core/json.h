@@ -27,15 +27,7 @@ class JsonValue {
   /// Any integer type, so that long long, std::size_t and the fixed-width types need no cast. An unsigned value
   /// beyond the signed 64-bit range is kept as a real number.
   template <std::integral I>
-  requires(!std::same_as<I, bool>) JsonValue(I value) {
-    if constexpr (std::is_unsigned_v<I> && sizeof(I) >= sizeof(std::int64_t)) {
-      if (value > static_cast<I>(std::numeric_limits<std::int64_t>::max())) {
-        value_ = static_cast<double>(value);
-        return;
-      }
-    }
-    value_ = static_cast<std::int64_t>(value);
-  }
+  requires(!std::same_as<I, bool>) JsonValue(I value) : value_(FromInteger(value)) {}
   JsonValue(double value) : value_(value) {}
   JsonValue(std::string value) : value_(std::move(value)) {}
   JsonValue(std::string_view value) : value_(std::string(value)) {}
@@ -78,7 +70,19 @@ class JsonValue {
   friend bool operator==(const JsonValue&, const JsonValue&) = default;
 
  private:
-  std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value_;
+  using Value = std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object>;
+
+  // Made whole in the initialiser: assigning into a fresh variant in the body leaves g++ 12, under the
+  // sanitizers, unsure that the old alternative was ever set.
+  template <std::integral I>
+  static Value FromInteger(I value) {
+    if constexpr (std::is_unsigned_v<I> && sizeof(I) >= sizeof(std::int64_t)) {
+      if (value > static_cast<I>(std::numeric_limits<std::int64_t>::max())) return static_cast<double>(value);
+    }
+    return static_cast<std::int64_t>(value);
+  }
+
+  Value value_;
 };
 
 /// The deepest nesting of arrays and objects that a document may have.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error.h"
 #include "core/utf8.h"
 #include "data/design_database.h"
 
@@ -21,6 +22,16 @@ bool RequiresCharacter(std::string_view op) {
 
 bool Supported(std::span<const std::string_view> ops, std::string_view op) {
   return std::ranges::find(ops, op) != ops.end();
+}
+
+// A path that the disk cannot even look at (too long, say) names a picture that does not load; the checker
+// reports it and goes on, for nothing here may stop the game.
+bool SpriteLoads(const DesignDataSources& sources, std::string_view path) {
+  try {
+    return sources.HasSpriteResource(path);
+  } catch (const Error&) {
+    return false;
+  }
 }
 
 /// The checks of one configuration, each appending its issues in the order they run.
@@ -109,7 +120,7 @@ class Checker {
     const std::string owner = "work scene " + scene.id;
     if (Utf8::IsBlank(scene.spriteResourcesPath)) {
       issues_.push_back(owner + " has no spriteResourcesPath.");
-    } else if (!sources_.HasSpriteResource(scene.spriteResourcesPath)) {
+    } else if (!SpriteLoads(sources_, scene.spriteResourcesPath)) {
       issues_.push_back(owner + " references missing sprite " + scene.spriteResourcesPath);
     }
     if (scene.jobIds) CheckJobRefs(owner + " jobIds", *scene.jobIds);

@@ -25,18 +25,24 @@ std::optional<T> ParseRecord(std::string_view text, std::string_view source) {
   return ReadRecord<T>(json, source);
 }
 
+// An empty path names nothing, so the error names the manifest and the table it left without one.
+std::string NoPathFor(std::string_view manifest, std::string_view table) {
+  return std::string(manifest) + " gives no path for the " + std::string(table) + " table";
+}
+
 template <class T>
-std::optional<T> ReadJson(const DesignDataSources& sources, const path& file) {
+std::optional<T> ReadJson(const DesignDataSources& sources, const path& file, std::string_view lookedFor = {}) {
   std::optional<std::string> text;
   if (!file.empty()) text = sources.ReadFile(file);
-  if (!text) throw MissingFileError("Tollvane config table not found.", file.string());
+  if (!text) throw MissingFileError("Tollvane config table not found.", file.string(), lookedFor);
   return ParseRecord<T>(*text, file.string());
 }
 
 template <class T>
-std::optional<T> ReadResourceJson(const DesignDataSources& sources, const std::string& resourcePath) {
+std::optional<T> ReadResourceJson(const DesignDataSources& sources, const std::string& resourcePath,
+                                  std::string_view lookedFor) {
   const std::optional<std::string> text = sources.ReadResourceText(resourcePath);
-  if (!text) throw MissingFileError("Tollvane resources config table not found.", resourcePath);
+  if (!text) throw MissingFileError("Tollvane resources config table not found.", resourcePath, lookedFor);
   return ParseRecord<T>(*text, resourcePath);
 }
 
@@ -84,17 +90,19 @@ path ResolveTablePath(const path& root, std::string_view relativePath) {
 template <class ReadTable>
 TollvaneDesignConfig AssembleConfig(const TollvaneConfigManifest& manifest, ReadTable read) {
   TollvaneDesignConfig config;
-  const auto core = read.template operator()<TollvaneCoreConfigTable>(manifest.core);
-  const auto jobs = read.template operator()<TollvaneJobTable>(manifest.jobs);
+  const auto core = read.template operator()<TollvaneCoreConfigTable>("core", manifest.core);
+  const auto jobs = read.template operator()<TollvaneJobTable>("jobs", manifest.jobs);
   std::optional<TollvaneCraftingTable> crafting;
-  if (!manifest.crafting.empty()) crafting = read.template operator()<TollvaneCraftingTable>(manifest.crafting);
-  const auto characters = read.template operator()<TollvaneCharacterTable>(manifest.characters);
-  const auto events = read.template operator()<TollvaneEventTable>(manifest.events);
-  const auto judgements = read.template operator()<TollvaneJudgementTable>(manifest.judgements);
+  if (!manifest.crafting.empty())
+    crafting = read.template operator()<TollvaneCraftingTable>("crafting", manifest.crafting);
+  const auto characters = read.template operator()<TollvaneCharacterTable>("characters", manifest.characters);
+  const auto events = read.template operator()<TollvaneEventTable>("events", manifest.events);
+  const auto judgements = read.template operator()<TollvaneJudgementTable>("judgements", manifest.judgements);
   std::optional<TollvaneWorkSceneTable> scenes;
-  if (!manifest.workScenes.empty()) scenes = read.template operator()<TollvaneWorkSceneTable>(manifest.workScenes);
+  if (!manifest.workScenes.empty())
+    scenes = read.template operator()<TollvaneWorkSceneTable>("workScenes", manifest.workScenes);
   std::optional<TollvaneUiTextTable> texts;
-  if (!manifest.uiText.empty()) texts = read.template operator()<TollvaneUiTextTable>(manifest.uiText);
+  if (!manifest.uiText.empty()) texts = read.template operator()<TollvaneUiTextTable>("uiText", manifest.uiText);
 
   config.schemaVersion = core ? core->schemaVersion : manifest.schemaVersion;
   if (core) {
@@ -125,8 +133,8 @@ std::optional<TollvaneDesignDatabase> TryLoadFromResourcesConfigRoot(const Desig
   if (!text) return std::nullopt;
   const auto manifest = ParseRecord<TollvaneConfigManifest>(*text, manifestPath);
   if (!manifest) throw Error(ErrorKind::InvalidOperation, "Failed to parse Tollvane resources config manifest.");
-  TollvaneDesignConfig config = AssembleConfig(*manifest, [&]<class T>(const std::string& table) {
-    return ReadResourceJson<T>(sources, ResolveResourceTablePath(root, table));
+  TollvaneDesignConfig config = AssembleConfig(*manifest, [&]<class T>(std::string_view key, const std::string& table) {
+    return ReadResourceJson<T>(sources, ResolveResourceTablePath(root, table), NoPathFor(manifestPath, key));
   });
   return TollvaneDesignDatabase::FromConfig(std::move(config), "resources:" + manifestPath);
 }
@@ -152,8 +160,8 @@ TollvaneDesignDatabase TollvaneDesignDatabase::LoadFromManifestFile(const Design
   const path root = manifestPath.parent_path();
   const auto manifest = ReadJson<TollvaneConfigManifest>(sources, manifestPath);
   if (!manifest) throw Error(ErrorKind::InvalidOperation, "Failed to parse Tollvane config manifest.");
-  TollvaneDesignConfig config = AssembleConfig(*manifest, [&]<class T>(const std::string& table) {
-    return ReadJson<T>(sources, ResolveTablePath(root, table));
+  TollvaneDesignConfig config = AssembleConfig(*manifest, [&]<class T>(std::string_view key, const std::string& table) {
+    return ReadJson<T>(sources, ResolveTablePath(root, table), NoPathFor(manifestPath.string(), key));
   });
   return FromConfig(std::move(config), manifestPath.string());
 }

@@ -156,8 +156,6 @@ TEST_F(SaveManagerTest, TextsThatAreNoRunAreKeptAsideAndNeverWrittenOver) {
       {"wrong types", R"({"day": "three", "resources": {"food": 5}})"},
       {"a list", "[1, 2, 3]"},
       {"day 0", R"({"day": 0})"},
-      {"food beyond a million", R"({"day": 2, "resources": {"food": 1000001}})"},
-      {"panic below minus a million", R"({"day": 2, "metrics": {"panic": -1000001}})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,6 +178,29 @@ TEST_F(SaveManagerTest, TextsThatAreNoRunAreKeptAsideAndNeverWrittenOver) {
     }
     EXPECT_EQ(copies, std::vector<std::string>{c.text});
   }
+}
+
+// The rules let a count grow without end: a run at the edge is saved beyond it, and must still load.
+TEST_F(SaveManagerTest, NumbersBeyondAMillionReadAsAMillionAndTheTextIsKeptAsItWas) {
+  GameState edge = RunOnDay(2);
+  edge.resources.food = 1'000'001;
+  edge.metrics.panic = -2'000'000'000;
+  edge.activeCharacters = {{.id = "character.zu_ti", .trust = 1'000'003}};
+  const std::string text = SaveText::Write(edge);
+  PutInStore(text);
+
+  const std::optional<GameState> loaded = save->Load(false);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->resources.food, 1'000'000);
+  EXPECT_EQ(loaded->metrics.panic, -1'000'000);
+  EXPECT_EQ(loaded->activeCharacters.at(0).trust, 1'000'000);
+  EXPECT_EQ(loaded->randomSeed, 4'000'000'000u);  // the seed is no count
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "read 3 numbers beyond a million as a million"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "state.resources.food"));
+  GameState next = *loaded;
+  ASSERT_TRUE(save->Save(next));
+  EXPECT_EQ(UnreadableCopies(), std::vector<std::string>{});
+  EXPECT_EQ(folder.Get("tollvane_save.beyond-a-million-store-1.json"), text);
 }
 
 TEST_F(SaveManagerTest, AnUnreadableStoreFallsBackToTheFileAndEveryCopyIsKept) {

@@ -149,6 +149,10 @@ TEST(ConfigLoading, BrokenSourceFailsInsteadOfFallingBack) {
   } catch (const MissingFileError& error) {
     EXPECT_EQ(error.Message(), "Tollvane resources config table not found.");
     EXPECT_EQ(error.Path(), "");
+    // With no path to name, the author still learns which table the manifest left out.
+    EXPECT_STREQ(error.what(),
+                 "Tollvane resources config table not found. (Tollvane/Config/manifest gives no path for the jobs "
+                 "table)");
   }
 
   sources.resources["Tollvane/Config/manifest"] = "   ";

@@ -48,5 +48,18 @@ TEST(StorageSources, SingleFileInTheShippedFolder) {
             std::vector<std::string>{"work scene field references missing sprite Tollvane/Art/Scenes/field"});
 }
 
+// A picture path longer than the disk lets a name be is a picture that does not load, not an error that stops
+// the start-up.
+TEST(StorageSources, APicturePathTheDiskCannotLookAtIsAMissingPicture) {
+  TemporaryFolder folder;
+  TollvaneDesignConfig config = Fixtures::MakeSmallConfig();
+  const std::string tooLong = "Tollvane/Art/" + std::string(300, 'a');
+  config.workScenes[0].spriteResourcesPath = tooLong;
+  folder.Put("assets/resources/Tollvane/Art/Scenes/field.webp", "picture");  // the folders are there
+  const StorageDesignDataSources sources(RealFileSystem(), StorageFoldersAt(folder / "assets", folder / "home"));
+  EXPECT_EQ(TollvaneDesignDatabase::FromConfig(config, "test").Validate(sources),
+            std::vector<std::string>{"work scene field references missing sprite " + tooLong});
+}
+
 }  // namespace
 }  // namespace Tollvane

@@ -6,22 +6,14 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
+#include "text_engine_suite.h"
 #include "ui_fixture.h"
 
 namespace Tollvane {
 namespace {
 
-class TextTest : public ::testing::Test {
+class TextTest : public TextEngineSuite {
  protected:
-  static void SetUpTestSuite() {
-    engine = new TextEngine(SystemFontPath(FontWeight::Regular), SystemFontPath(FontWeight::Bold));
-    Text::UseEngine(engine);
-  }
-  static void TearDownTestSuite() {
-    Text::UseEngine(nullptr);
-    delete engine;
-  }
-
   Text& AddText(GameObject& parent, const std::string& name, std::string content) {
     Text& text = ui.Node(parent, name, 0, 0, 1, 1).AddComponent<Text>();
     text.EditStyle().size = 20;
@@ -29,7 +21,6 @@ class TextTest : public ::testing::Test {
     return text;
   }
 
-  static inline TextEngine* engine = nullptr;
   UiFixture ui;
 };
 
