@@ -101,13 +101,15 @@ Tally RunMutations(std::string_view suite, std::uint64_t shortCount, const MakeI
       NumberFromEnvironment(own).value_or(NumberFromEnvironment("TOLLVANE_MUTATIONS").value_or(shortCount));
   const auto seed = static_cast<std::uint32_t>(NumberFromEnvironment("TOLLVANE_MUTATION_SEED").value_or(kFixedSeed));
   const std::optional<std::uint64_t> only = NumberFromEnvironment("TOLLVANE_MUTATION_CASE");
+  const std::uint64_t first = only.value_or(NumberFromEnvironment("TOLLVANE_MUTATION_FIRST").value_or(0));
+  const std::uint64_t end = only ? *only + 1 : first + count;
   const std::filesystem::path folder = FailureFolder();
   std::filesystem::create_directories(folder);
   InstallCrashHooks();
 
   Tally tally;
   const auto start = std::chrono::steady_clock::now();
-  for (std::uint64_t number = only.value_or(0); number < (only ? *only + 1 : count); ++number) {
+  for (std::uint64_t number = first; number < end; ++number) {
     const std::uint32_t caseSeed = CaseSeed(seed, number);
     const Mutation input = make(caseSeed);
     const std::string where = "case " + std::to_string(number) + " of seed " + std::to_string(seed);

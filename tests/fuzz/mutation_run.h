@@ -14,6 +14,7 @@
 ///   TOLLVANE_SAVE_MUTATIONS=...        cases of one suite (SAVE, CONFIG, TEMPLATE), over the above
 ///   TOLLVANE_MUTATION_SEED=...         another run seed than the fixed one
 ///   TOLLVANE_MUTATION_CASE=...         that one case alone, to replay a failure
+///   TOLLVANE_MUTATION_FIRST=...        the number of the first case, to share a long run among processes
 ///   TOLLVANE_MUTATION_FAILURES=folder  where failing inputs are written (else "mutation-failures" here)
 ///
 /// A fault, and a crash that a sanitizer or the system reports, prints the suite, the seed and the case number

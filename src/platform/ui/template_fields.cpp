@@ -1,5 +1,8 @@
 #include "platform/ui/template_fields.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/error.h"
 
 namespace Tollvane {
@@ -17,7 +20,26 @@ float Fields::Number(std::string_view key, float fallback) {
   const JsonValue* value = Take(key);
   if (!value) return fallback;
   if (!value->IsNumber()) Wrong(key, "a number", *value);
-  return static_cast<float>(value->AsDouble());
+  return ToFloat(key, *value);
+}
+
+int Fields::Integer(std::string_view key, int fallback) {
+  const JsonValue* value = Take(key);
+  if (!value) return fallback;
+  const double number = value->IsNumber() ? value->AsDouble() : 0.5;
+  if (std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
+      number > std::numeric_limits<int>::max())
+    Wrong(key, "a whole number", *value);
+  return static_cast<int>(number);
+}
+
+// A number beyond a float's range has no float to become, and the layout's sums would turn it into nothing.
+float Fields::ToFloat(std::string_view key, const JsonValue& value) const {
+  const double number = value.AsDouble();
+  if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max())))
+    FailTemplate(source_, path_,
+                 where_ + " \"" + std::string(key) + "\" is beyond the range of a number here: " + DumpJson(value));
+  return static_cast<float>(number);
 }
 
 bool Fields::Bool(std::string_view key, bool fallback) {
@@ -45,7 +67,7 @@ std::vector<float> Fields::Numbers(std::string_view key, std::size_t count, std:
   std::vector<float> numbers;
   for (const JsonValue& item : items) {
     if (!item.IsNumber()) Wrong(key, wanted, *value);
-    numbers.push_back(static_cast<float>(item.AsDouble()));
+    numbers.push_back(ToFloat(key, item));
   }
   return numbers;
 }

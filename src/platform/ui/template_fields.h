@@ -29,7 +29,10 @@ class Fields {
   Fields(const JsonValue* object, const std::string& source, const std::string& path, std::string where);
 
   bool Present() const { return object_ != nullptr; }
+  /// A number within the range of a float.
   float Number(std::string_view key, float fallback);
+  /// A whole number within the range of an int.
+  int Integer(std::string_view key, int fallback);
   bool Bool(std::string_view key, bool fallback);
   std::string String(std::string_view key, std::string fallback);
   /// `count` numbers (or `shortCount`, when given and written so).
@@ -56,6 +59,7 @@ class Fields {
 
  private:
   [[noreturn]] void Wrong(std::string_view key, const std::string& wanted, const JsonValue& value) const;
+  float ToFloat(std::string_view key, const JsonValue& value) const;
 
   const JsonValue* object_;
   const std::string& source_;

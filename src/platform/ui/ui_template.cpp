@@ -137,7 +137,7 @@ class Builder {
   void Add(GameObject& object, const JsonValue& merged, const std::string& path) const {
     if (Fields f(merged.Find("canvas"), source_, path, "\"canvas\""); f.Present()) {
       auto& canvas = object.AddComponent<Canvas>();
-      canvas.sortingOrder = static_cast<int>(f.Number("sortingOrder", 0));
+      canvas.sortingOrder = f.Integer("sortingOrder", 0);
       canvas.overrideSorting = f.Bool("overrideSorting", true);
       f.Done();
     }

@@ -116,6 +116,11 @@ TEST(UiTemplate, ABadTemplateNamesTheFileAndTheNode) {
       {R"({"root": {"name": "A", "image": {"colour": [1, 1, 1]}}})", "unknown key \"colour\" in \"image\""},
       {R"({"styles": {"S": {"name": "x"}}, "root": {"name": "A"}})", "style \"S\": unknown key \"name\""},
       {R"({"root": {"name": "A",)", "UI/Broken"},
+      // Numbers that no float or int can hold, whose casts would be undefined.
+      {R"({"root": {"name": "A", "rect": {"rotation": 1e39}}})", "\"rect\" \"rotation\" is beyond the range"},
+      {R"({"root": {"name": "A", "rect": {"anchors": [0, 0, 1e300, 1]}}})", "\"anchors\" is beyond the range"},
+      {R"({"root": {"name": "A", "canvas": {"sortingOrder": 1e10}}})", "\"sortingOrder\" must be a whole number"},
+      {R"({"root": {"name": "A", "canvas": {"sortingOrder": 2.5}}})", "\"sortingOrder\" must be a whole number"},
   };
   for (const BadCase& c : cases) {
     try {
