@@ -18,6 +18,8 @@ using namespace std::chrono;
 // sums. The rules let a count grow without end, so a run already at the edge is saved a little beyond it: such a
 // number is read as the edge, with a warning, so that the game never refuses a save it wrote itself.
 constexpr std::int64_t kLargestNumber = 1'000'000;
+// The day's four action slots, then 4 for a day whose actions are spent.
+constexpr int kLastTimeSlot = 4;
 
 void ClampNumbers(JsonValue& value, const std::string& path, std::vector<std::string>& clamped) {
   switch (value.GetType()) {
@@ -75,6 +77,9 @@ ReadResult ReadChecked(std::string_view text) {
   GameState state = ReadGameState(document);
   if (state.day < 1)
     throw Error(ErrorKind::Format, "state.day: a run begins on day 1, got " + std::to_string(state.day));
+  // A slot below 0 would hold the night back for as many actions as it is below; above 4 is no slot at all.
+  if (state.timeSlot < 0 || state.timeSlot > kLastTimeSlot)
+    throw Error(ErrorKind::Format, "state.timeSlot: a day has the slots 0 to 4, got " + std::to_string(state.timeSlot));
   return {std::move(state), std::move(clamped)};
 }
 

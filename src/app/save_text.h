@@ -16,7 +16,7 @@ std::string Write(GameState& state);
 /// The state in a save's text, and the keys of the numbers beyond a million either way (the seed aside), which
 /// are read as a million: no count of the game gets there but through damage or a run already at that edge, and
 /// beyond it the sums would overflow. Throws Error{Format} for text that is no run: malformed JSON, no object, a
-/// value of the wrong type, a day below 1.
+/// value of the wrong type, a day below 1, a time slot outside 0 to 4.
 struct ReadResult {
   GameState state;
   std::vector<std::string> clampedKeys;

@@ -156,6 +156,8 @@ TEST_F(SaveManagerTest, TextsThatAreNoRunAreKeptAsideAndNeverWrittenOver) {
       {"wrong types", R"({"day": "three", "resources": {"food": 5}})"},
       {"a list", "[1, 2, 3]"},
       {"day 0", R"({"day": 0})"},
+      {"a slot below the first", R"({"day": 3, "timeSlot": -2})"},  // its night would never come
+      {"a slot past the spent day", R"({"day": 3, "timeSlot": 5})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,6 +10,8 @@
 
 #include "app/save_manager.h"
 #include "app/save_text.h"
+#include "core/error.h"
+#include "core/json.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "data/shipped_season.h"
@@ -29,6 +31,7 @@ using Fuzz::Verdict;
 constexpr std::uint64_t kShortRun = 2000;
 constexpr std::string_view kSaveKey = SaveManager::RegistrySaveValue;
 constexpr std::string_view kSaveFile = SaveManager::SaveFileName;
+constexpr std::string_view kStoreFile = PreferenceStore::kFileName;
 constexpr std::string_view kRefusal = "Tollvane SaveManager failed to load save at ";
 constexpr int kLargestCount = 1'000'000;  // a count the save reads beyond this comes back as this
 
@@ -75,13 +78,34 @@ const std::vector<std::string>& RealSaves() {
   return saves;
 }
 
-/// Where the damaged text lies: in the store, in the fallback file, or in the store with a sound file beside it.
-enum class Route { Store, File, StoreOverFile };
+/// Where the damaged text lies: in the store, in the fallback file, in the store with a sound file beside it, or
+/// the store's own file damaged whole.
+enum class Route { Store, File, StoreOverFile, StoreFile };
 
 Route RouteOf(std::uint32_t caseSeed) {
-  constexpr Route kRoutes[] = {Route::Store, Route::Store, Route::Store,
-                               Route::File,  Route::File,  Route::StoreOverFile};
+  constexpr Route kRoutes[] = {Route::Store, Route::Store,         Route::Store,     Route::File,
+                               Route::File,  Route::StoreOverFile, Route::StoreFile, Route::StoreFile};
   return kRoutes[caseSeed % std::size(kRoutes)];
+}
+
+/// The store's file as the game writes it, holding one save.
+std::string StoreFileHolding(const std::string& save) {
+  TemporaryFolder folder;
+  PreferenceStore store(RealFileSystem(), folder.Path());
+  store.SetString(kSaveKey, save);
+  store.Flush();
+  return folder.Get(kStoreFile);
+}
+
+/// The save's text in a store's file, read without a store (which would move a file that does not parse).
+std::string SaveInStoreFile(const std::string& file) {
+  try {
+    const JsonValue document = ParseJson(file, "store");
+    const JsonValue* save = document.Find(kSaveKey);
+    return save && save->IsString() ? save->AsString() : std::string();
+  } catch (const Error&) {
+    return {};
+  }
 }
 
 std::vector<std::string> KeptCopies(const TemporaryFolder& folder) {
@@ -119,9 +143,10 @@ class SaveCase {
 
  private:
   void PutDamagedText() {
-    if (route_ == Route::File) {
-      folder_.Put(kSaveFile, input_.text);
+    if (route_ == Route::File || route_ == Route::StoreFile) {
+      folder_.Put(route_ == Route::File ? kSaveFile : kStoreFile, input_.text);
       original_ = input_.text;
+      if (route_ == Route::StoreFile) originalSave_ = SaveInStoreFile(original_);
       return;
     }
     PreferenceStore put(files_, folder_.Path());
@@ -132,14 +157,19 @@ class SaveCase {
     if (route_ == Route::StoreOverFile) folder_.Put(kSaveFile, RealSaves().front());
   }
 
+  /// The save's text in the store's file, as a fresh store reads it.
+  std::string StoredSave() { return PreferenceStore(files_, folder_.Path()).GetString(kSaveKey, "<absent>"); }
+
   /// The text as it lies where the case put it, now.
   std::string TextWhereItWas() {
     if (route_ == Route::File) return folder_.Get(kSaveFile);
-    return PreferenceStore(files_, folder_.Path()).GetString(kSaveKey, "<absent>");
+    if (route_ == Route::StoreFile) return folder_.Get(kStoreFile);
+    return StoredSave();
   }
 
   Verdict JudgeRefused() {
     if (route_ != Route::StoreOverFile && original_.empty()) return {Outcome::Refused, {}};  // nothing to keep
+    if (route_ == Route::StoreFile && !RefusalReason(log_)) return JudgeStoreFileRefused();
     const std::optional<std::string> reason = RefusalReason(log_);
     if (!reason) return Verdict::Fault("refused without the warning that it could not be read");
     if (!reason->starts_with("save") && !reason->starts_with("state"))
@@ -155,10 +185,29 @@ class SaveCase {
     return {Outcome::Refused, {}};
   }
 
+  /// The store's file itself would not do: it is kept whole when it does not parse; when it parses, the save
+  /// was not under its key, and the file, with whatever it holds, stays as it was.
+  Verdict JudgeStoreFileRefused() {
+    if (log_.Contains(LogLevel::Warning, "could not be read")) {
+      if (Verdict kept = CheckKept(); !kept.fault.empty()) return kept;
+    } else if (TextWhereItWas() != original_) {
+      return Verdict::Fault("the store's file, holding no save under its key, was changed by loading");
+    } else if (!log_.Contains(LogLevel::Warning, "found no save") &&
+               !log_.Contains(LogLevel::Warning, "found an empty save")) {
+      return Verdict::Fault("refused without a warning");
+    }
+    return {Outcome::Refused, {}};
+  }
+
   Verdict CheckKept() {
     const std::vector<std::string> copies = KeptCopies(folder_);
     for (const std::string& copy : copies)
       if (copy == original_) return {};
+    // A store's file that parses but holds a damaged save: the save's own text is what is kept.
+    if (route_ == Route::StoreFile) {
+      for (const std::string& copy : copies)
+        if (copy == originalSave_) return {};
+    }
     return Verdict::Fault("the unreadable text was not kept byte for byte (" + std::to_string(copies.size()) +
                           " copies)");
   }
@@ -214,13 +263,21 @@ class SaveCase {
   TemporaryFolder folder_;
   NoSyncFileSystem files_;
   std::string original_;
+  std::string originalSave_;  ///< the save's text in a damaged store file, when it still parses
 };
 
 TEST(SaveMutations, EachDamagedSaveLoadsAndPlaysOnOrIsRefusedAndKept) {
   const std::vector<std::string>& saves = RealSaves();
   ASSERT_GE(saves.size(), 5u);
+  std::vector<std::string> storeFiles;
+  for (const std::string& save : saves)
+    storeFiles.push_back(StoreFileHolding(save));
   const Fuzz::Tally tally = Fuzz::RunMutations(
-      "SAVE", kShortRun, [&](std::uint32_t seed) { return Fuzz::Mutate(saves[(seed >> 8) % saves.size()], seed); },
+      "SAVE", kShortRun,
+      [&](std::uint32_t seed) {
+        const std::size_t which = (seed >> 8) % saves.size();
+        return Fuzz::Mutate(RouteOf(seed) == Route::StoreFile ? storeFiles[which] : saves[which], seed);
+      },
       [](const Mutation& input, std::uint32_t seed) { return SaveCase(input, seed).Judge(); });
   Fuzz::ExpectBothOutcomes(tally);
 }
