@@ -89,9 +89,15 @@ def corner_rock(s, side, top, reach, shape, ink, night=0.0):
     points = points[::-1] if side > 0 else points
     outline = sc.crag(s, sc.jagged(points, 2, 16), s.H + 60, ink=ink, fall=90, dots=2.4, tint=0.12, texture=1.4)
     if night:
-        face = s.mask().polygon(np.r_[outline, [[outline[-1, 0], s.H + 60], [outline[0, 0], s.H + 60]]]).alpha
-        s.add(s.warp(face, 1.0) * night * (1 + 0.25 * s.blot + 0.2 * s.streak).clip(0.2))
+        in_the_dark(s, outline, night)
     return outline
+
+
+def in_the_dark(s, outline, amount, fade=None):
+    """Darkens the whole face of rock under `outline`, as night does, paling into the mist below `fade`."""
+    face = s.mask().polygon(np.r_[outline, [[outline[-1, 0], s.H + 60], [outline[0, 0], s.H + 60]]]).alpha
+    below = 1.0 if fade is None else smoothstep(fade + 120, fade, s.Y + s.fog * 20)
+    s.add(s.warp(face, 1.0) * below * amount * (1 + 0.25 * s.blot + 0.2 * s.streak).clip(0.2))
 
 
 def framing_crag(s, side, top, reach=420, other=True, lean=0.34):
@@ -201,17 +207,21 @@ def council():
     sc.hut(s, 170, 690, 300, 130, ink=0.95)
     sc.hut(s, 1640, 676, 190, 92, ink=0.95, smoke=True)
     works.hall(s, 960, 604, 860, 206)
-    ground = s.mask().ellipse(960, 690, 540, 62).alpha
+    ground = s.mask().ellipse(960, 712, 560, 92).alpha
     s.add(s.warp(ground, 3) * 0.28 * (1 + 0.4 * s.dry).clip(0), OCHRE)
-    sc.cooking_pot(s, 960, 690, 46)
-    seats = [(600, 704, 1), (700, 672, 1), (820, 656, 1), (1100, 656, -1), (1220, 672, -1), (1320, 704, -1),
-             (760, 718, 1), (1170, 718, -1)]
-    for x, y, facing in seats:
-        people.figure(s, x, y, 168, "sit", facing, cloth=0.45)
-    people.figure(s, 905, 700, 146, "stand", 1, cloth=0.35)
-    people.figure(s, 1040, 722, 164, "point", -1, cloth=0.45)
-    people.figure(s, 490, 712, 154, "stand", 1, cloth=0.4)
-    ridge_foot(s, [(-60, 770), (400, 762), (960, 786), (1500, 808), (1990, 850)], frame=(1, 760, 340))
+    # They sit in a ring round the pot: those beyond it smaller, those on our side larger and turned in, a gap
+    # left in front so that the pot shows. Painted from the far side of the ring to the near.
+    ring = [(a, "sit") for a in (-160, -128, -100, -62, -32, -4, 28, 142, 168)] + [(56, "point"), (118, "stand")]
+    places = [(960 + 390 * np.cos(np.radians(a)), 706 + 74 * np.sin(np.radians(a)), pose) for a, pose in ring]
+    places.sort(key=lambda p: p[1])
+    for k, (x, y, pose) in enumerate(places):
+        if y > 716 >= places[k - 1][1]:
+            sc.cooking_pot(s, 960, 716, 48)
+        size = (168 if pose == "sit" else 150) * (1 + 0.0032 * (y - 706))
+        people.figure(s, x, y, size, pose, 1 if x < 960 else -1, cloth=0.45 * uniform(0.8, 1.2),
+                      head=brush.pick(["knot", "cloth"]))
+    people.figure(s, 470, 716, 154, "stand", 1, cloth=0.4)
+    ridge_foot(s, [(-60, 806), (400, 800), (960, 826), (1500, 840), (1990, 870)], frame=(1, 780, 340))
     return s.finish(vignette=0.24)
 
 
@@ -491,8 +501,10 @@ def fall():
         ex, ey = uniform(450, 1300), uniform(150, 560)
         embers.ellipse(ex, ey, uniform(1.5, 3.5), uniform(1.5, 3.5))
     s.add(embers.alpha * 1.2, sc.FIRE)
-    for x, top, w, foot in ((1320, 820, 90, 1060), (1560, 760, 110, 1060)):
-        sc.peak(s, x, top, w, foot, ink=1.3, fall=200, dots=1.5, tint=0.1)
+    # Mist across the face, and spurs standing out of it before the crag, so the crag is not one wall of rock.
+    s.mist(900, 70, 0.55)
+    for x, top, w, foot in ((560, 770, 70, 1080), (1010, 930, 130, 1080), (1330, 840, 80, 1060), (1580, 740, 110, 1060)):
+        in_the_dark(s, sc.peak(s, x, top, w, foot, ink=1.3, fall=200, dots=1.5, tint=0.1), 0.6, fade=foot - 160)
     s.mist(1000, 60, 0.5)
     corner_rock(s, -1, 760, 760, BANK, 2.2, night=0.7)
     corner_rock(s, -1, 900, 480, BOULDER, 2.6, night=1.0)
