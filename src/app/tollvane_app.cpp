@@ -204,6 +204,7 @@ void TollvaneApp::OpenInitialPanels() {
   // than an empty window.
   try {
     Screens().OpenInitialPanels(*this);
+    Log::Debug("Tollvane main page open");
   } catch (const std::exception& error) {
     startupError_ = ErrorTypeName(error) + ": " + error.what();
     Log::Exception("Tollvane could not open its first screens", error);

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -15,8 +16,9 @@ namespace {
 
 std::mutex gLogMutex;
 LogCapture* gInnermostCapture = nullptr;
+std::atomic<bool> gDebugShown = false;
 
-constexpr std::string_view kLevelTags[] = {"info", "warning", "exception"};
+constexpr std::string_view kLevelTags[] = {"info", "warning", "exception", "debug"};
 
 /// "std::out_of_range" rather than the mangled name the compiler keeps.
 std::string TypeName(const std::exception& error) {
@@ -44,6 +46,18 @@ void Write(LogLevel level, std::string_view text) {
 
 void Info(std::string_view text) {
   Write(LogLevel::Info, text);
+}
+
+void Debug(std::string_view text) {
+  if (DebugShown()) Write(LogLevel::Debug, text);
+}
+
+void ShowDebug(bool shown) {
+  gDebugShown = shown;
+}
+
+bool DebugShown() {
+  return gDebugShown;
 }
 
 void Warning(std::string_view text) {

@@ -7,7 +7,8 @@
 
 namespace Tollvane {
 
-enum class LogLevel { Info, Warning, Exception };
+/// Debug lines are for measuring and looking into a run: dropped unless shown (Log::ShowDebug).
+enum class LogLevel { Info, Warning, Exception, Debug };
 
 struct LogLine {
   LogLevel level;
@@ -17,6 +18,11 @@ struct LogLine {
 /// The game's log. Lines go to standard error unless a capture is active.
 namespace Log {
 void Info(std::string_view text);
+/// A line for whoever looks into the run; nothing happens unless debug lines are shown.
+void Debug(std::string_view text);
+/// Shows debug lines from now on, or drops them again.
+void ShowDebug(bool shown);
+bool DebugShown();
 void Warning(std::string_view text);
 /// Logs a caught exception: the context and ": " (when there is a context), its kind or type name, ": " and its
 /// message.

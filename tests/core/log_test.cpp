@@ -26,6 +26,17 @@ TEST(Log, CapturesNestAndTheInnermostWins) {
   EXPECT_TRUE(outer.Lines().empty());
 }
 
+TEST(Log, DebugLinesAreDroppedUnlessShown) {
+  LogCapture capture;
+  Log::Debug("Tollvane hidden");
+  Log::ShowDebug(true);
+  Log::Debug("Tollvane shown");
+  Log::ShowDebug(false);
+  Log::Debug("Tollvane hidden again");
+  EXPECT_EQ(capture.Texts(LogLevel::Debug), std::vector<std::string>{"Tollvane shown"});
+  EXPECT_EQ(capture.Lines().size(), 1u);
+}
+
 TEST(Log, ExceptionsCarryTheirKindOrTypeName) {
   LogCapture capture;
   Log::Exception("Tollvane SaveManager failed to load save at a.json", Error(ErrorKind::Io, "denied"));

@@ -1,8 +1,11 @@
 #include "played/played_game.h"
 
+#include "app/data_manager.h"
 #include "app/tollvane_app.h"
 #include "core/error.h"
 #include "data/storage_design_data_sources.h"
+#include "game/manager/game_manager.h"
+#include "game/rules/tollvane_game.h"
 #include "main/game_setup.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/scene_client.h"
@@ -84,12 +87,9 @@ GameObject* PlayedGame::Find(std::string_view path) const {
 }
 
 bool PlayedGame::Tap(const GameObject& target) {
-  const auto* rect = target.GetComponent<RectTransform>();
-  if (!rect || !target.ActiveInHierarchy()) return false;
-  const Rect local = rect->LocalRect();
-  const Vec2 centre = rect->ToCanvas().Apply({local.x + local.width / 2, local.y + local.height / 2});
-  parts_->host.Tap(parts_->client.CanvasToDevice(centre));
-  return true;
+  const std::optional<Vec2> point = TapPoint(target, parts_->client);
+  if (point) parts_->host.Tap(*point);
+  return point.has_value();
 }
 
 bool PlayedGame::Tap(std::string_view path) {
@@ -103,6 +103,20 @@ void PlayedGame::PressBack() {
 
 void PlayedGame::SaveFrame(const std::string& path) {
   parts_->host.SaveFrame(path);
+}
+
+void SeedTheRun(TollvaneApp& app, int seed) {
+  GameManager& manager = app.Game();
+  const TollvaneGame seeded(app.Data().Database(), seed);
+  manager.Game().LoadState(seeded.State());
+  manager.PublishStateChanged(false);
+}
+
+std::optional<Vec2> TapPoint(const GameObject& target, const SceneClient& client) {
+  const auto* rect = target.GetComponent<RectTransform>();
+  if (!rect || !target.ActiveInHierarchy()) return std::nullopt;
+  const Rect local = rect->LocalRect();
+  return client.CanvasToDevice(rect->ToCanvas().Apply({local.x + local.width / 2, local.y + local.height / 2}));
 }
 
 StorageFolders SourceTreeFolders(const Path& sourceDir, const Path& playerFolder) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/scene/geometry.h"
 #include "platform/storage/storage_folders.h"
 
 namespace Tollvane {
@@ -12,6 +14,7 @@ class AppScreens;
 class GameObject;
 class HeadlessHost;
 class Scene;
+class SceneClient;
 class TollvaneApp;
 
 /// The real game, played without a display: its own assets, a player's folder of the caller's, a silent sound
@@ -49,6 +52,14 @@ class PlayedGame {
   struct Parts;
   std::unique_ptr<Parts> parts_;
 };
+
+/// Draws the run from `seed` rather than the clock, so that a season plays alike each time: a new game of that
+/// seed takes the place of the start's own. Call it before anything of the run is shown but the opening.
+void SeedTheRun(TollvaneApp& app, int seed);
+
+/// The centre of the object's rectangle in device pixels, where a tap on it lands; nothing when it has no
+/// rectangle or is not shown.
+std::optional<Vec2> TapPoint(const GameObject& target, const SceneClient& client);
 
 /// The game's assets in the source tree and a player's folder, for tests of the real game.
 StorageFolders SourceTreeFolders(const Path& sourceDir, const Path& playerFolder);

@@ -38,8 +38,8 @@ void WalkShown(const GameObject& object, const std::string& path, Visit& visit) 
 }
 
 template <class Visit>
-void WalkCanvas(const PlayedGame& game, Visit visit) {
-  const RectTransform* canvas = game.App().UI().CanvasRoot();
+void WalkCanvas(const TollvaneApp& app, Visit visit) {
+  const RectTransform* canvas = app.UI().CanvasRoot();
   if (!canvas || !canvas->Owner().ActiveInHierarchy()) return;
   for (int i = 0; i < canvas->Owner().ChildCount(); ++i) {
     const GameObject& layer = canvas->Owner().Child(i);
@@ -61,8 +61,12 @@ std::string CaptionOf(const GameObject& button) {
 }  // namespace
 
 std::vector<ShownButton> ShownButtons(const PlayedGame& game) {
+  return ShownButtons(game.App());
+}
+
+std::vector<ShownButton> ShownButtons(const TollvaneApp& app) {
   std::vector<ShownButton> shown;
-  WalkCanvas(game, [&](const GameObject& object, const std::string& path) {
+  WalkCanvas(app, [&](const GameObject& object, const std::string& path) {
     const auto* button = object.GetComponent<Button>();
     if (button && button->IsActiveAndEnabled() && button->IsInteractable() && GroupsBlockRaycasts(object))
       shown.push_back({path, CaptionOf(object), &object});
@@ -71,8 +75,12 @@ std::vector<ShownButton> ShownButtons(const PlayedGame& game) {
 }
 
 std::vector<ShownButton> TopScreenButtons(const PlayedGame& game) {
-  const std::vector<ShownButton> shown = ShownButtons(game);
-  const UIManager& ui = game.App().UI();
+  return TopScreenButtons(game.App());
+}
+
+std::vector<ShownButton> TopScreenButtons(const TollvaneApp& app) {
+  const std::vector<ShownButton> shown = ShownButtons(app);
+  const UIManager& ui = app.UI();
   for (UILayer layer : kLayersFromTheTop) {
     const std::vector<UIBase*> stack = ui.Stack(layer);
     for (auto screen = stack.rbegin(); screen != stack.rend(); ++screen) {
@@ -93,7 +101,7 @@ const ShownButton* FindShown(const std::vector<ShownButton>& buttons, const std:
 
 std::vector<CutText> CutTexts(const PlayedGame& game) {
   std::vector<CutText> cut;
-  WalkCanvas(game, [&](const GameObject& object, const std::string& path) {
+  WalkCanvas(game.App(), [&](const GameObject& object, const std::string& path) {
     const auto* text = object.GetComponent<Text>();
     if (!text || !text->IsActiveAndEnabled() || text->GetText().empty()) return;
     const TextStyle& style = text->Style();

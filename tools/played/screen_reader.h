@@ -7,6 +7,7 @@ namespace Tollvane {
 
 class GameObject;
 class PlayedGame;
+class TollvaneApp;
 
 /// A button that a player could tap now: shown, interactable and not faded out.
 struct ShownButton {
@@ -26,9 +27,11 @@ struct CutText {
 
 /// The buttons that a player sees and may tap, in the tree's order, top layer last.
 std::vector<ShownButton> ShownButtons(const PlayedGame& game);
+std::vector<ShownButton> ShownButtons(const TollvaneApp& app);
 /// The shown buttons of the screen that a player deals with now: the topmost open screen, layer by layer from
 /// the top, that shows any. Empty when no open screen shows a button.
 std::vector<ShownButton> TopScreenButtons(const PlayedGame& game);
+std::vector<ShownButton> TopScreenButtons(const TollvaneApp& app);
 /// The first shown button whose path ends in `suffix` (a name or the tail of a path), or null.
 const ShownButton* FindShown(const std::vector<ShownButton>& buttons, const std::string& suffix);
 /// The shown texts whose layout kept fewer characters than they hold, with truncation and no ellipsis.

@@ -14,17 +14,6 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-void PushButton(Uint32 type, Vec2 point) {
-  SDL_Event event{};
-  event.type = type;
-  event.button.button = SDL_BUTTON_LEFT;
-  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-  event.button.clicks = 1;
-  event.button.x = static_cast<Sint32>(point.x);
-  event.button.y = static_cast<Sint32>(point.y);
-  SDL_PushEvent(&event);
-}
-
 }  // namespace
 
 struct HeadlessHost::State {
@@ -92,8 +81,7 @@ void HeadlessHost::Step(double seconds) {
 }
 
 void HeadlessHost::Tap(Vec2 devicePoint) {
-  PushButton(SDL_MOUSEBUTTONDOWN, devicePoint);
-  PushButton(SDL_MOUSEBUTTONUP, devicePoint);
+  QueueClick(devicePoint);
   state_->Frame(0);
 }
 

@@ -33,7 +33,23 @@ bool IsBackKey(SDL_Keycode key) {
   return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
 }
 
+void PushButton(Uint32 type, Vec2 point) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = static_cast<Sint32>(point.x);
+  event.button.y = static_cast<Sint32>(point.y);
+  SDL_PushEvent(&event);
+}
+
 }  // namespace
+
+void QueueClick(Vec2 point) {
+  PushButton(SDL_MOUSEBUTTONDOWN, point);
+  PushButton(SDL_MOUSEBUTTONUP, point);
+}
 
 SdlFrames::SdlFrames(const std::string& videoDriver) {
   if (!videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDriver.c_str());

@@ -42,4 +42,8 @@ class SdlFrames {
   Vec2 lastPointer_;
 };
 
+/// Puts a press and a release of the left button at a point of the window (points) into SDL's event queue, as a
+/// mouse click would: the next frame's input hands it to the client. A host must be alive.
+void QueueClick(Vec2 point);
+
 }  // namespace Tollvane

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "core/error.h"
+#include "core/log.h"
 #include "platform/host/sdl_frames.h"
 
 namespace Tollvane {
@@ -108,6 +110,7 @@ void WindowHost::Run(FrameClient& client) {
   bool redraw = true;
   double last = Now();
   double lastDrawn = 0;
+  long presented = 0;
   while (!quit) {
     const double due = client.SecondsUntilDue();
     double slept = 0;
@@ -128,8 +131,11 @@ void WindowHost::Run(FrameClient& client) {
       frames.Draw(client);
       SDL_RenderPresent(state_->renderer);
       redraw = false;
+      // A calm page presents nothing: whoever measures the loop counts these.
+      if (Log::DebugShown()) Log::Debug("Tollvane frame " + std::to_string(++presented) + " presented");
     }
   }
+  Log::Debug("Tollvane window closed after " + std::to_string(presented) + " frames");
 }
 
 }  // namespace Tollvane
