@@ -5,15 +5,10 @@
 namespace Tollvane {
 namespace {
 
+using RulesTest::DatabaseWith;
 using RulesTest::DayState;
 using RulesTest::Lines;
 using RulesTest::SeasonDatabase;
-
-TollvaneDesignDatabase DatabaseWith(const std::function<void(TollvaneDesignConfig&)>& change) {
-  TollvaneDesignConfig config = Fixtures::MakeSeasonConfig();
-  change(config);
-  return TollvaneDesignDatabase::FromConfig(std::move(config), "changed fixture");
-}
 
 TEST(Assignment, TheFirstCharactersNextJobWrapsAround) {
   TollvaneGame game(SeasonDatabase(), 2);

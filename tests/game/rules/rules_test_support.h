@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/design_database.h"
 #include "game/rules/rule_preferences.h"
@@ -19,6 +21,13 @@ inline const TollvaneDesignDatabase& SeasonDatabase() {
   static const TollvaneDesignDatabase database =
       TollvaneDesignDatabase::FromConfig(Fixtures::MakeSeasonConfig(), "season fixture");
   return database;
+}
+
+/// The season's design data with one change made to it first.
+inline TollvaneDesignDatabase DatabaseWith(const std::function<void(TollvaneDesignConfig&)>& change) {
+  TollvaneDesignConfig config = Fixtures::MakeSeasonConfig();
+  change(config);
+  return TollvaneDesignDatabase::FromConfig(std::move(config), "changed fixture");
 }
 
 /// Preferences kept in a map, as on a device.
