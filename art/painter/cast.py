@@ -15,10 +15,10 @@ GUIDES = {
     "Portraits/Guides/guide_asheng": Person(
         eyes="phoenix", brows="feathered", nose_style="straight", mouth_style="plain",
         face_length=0.95, head=1.0, sex="woman", age=27, skin=(226, 194, 160), face_width=0.95, jaw=0.84, chin=0.92,
-        eye_size=1.1, eye_slant=1.0, brow=-0.2, brow_weight=0.75, brow_arch=0.5, nose=0.92, nose_width=0.9, mouth=0.92,
-        lips=(188, 92, 80), smile=0.8, gaze=0.3, headwear="band", headwear_colour=(150, 62, 48), robe=INDIGO, collar=(70, 58, 52),
-        under=(214, 202, 178), patches=3, apron=(196, 180, 146), loose_strands=18, soot=True, slope=0.25, shrug=0.2, tilt=-0.07, quirk=0.4,
-        hold=(0.1, -0.5), prop="ladle", mirror=True,
+        eye_size=1.1, eye_slant=1.0, brow=-0.2, brow_weight=0.75, brow_arch=0.5, nose=0.92, nose_width=0.9, mouth=1.0,
+        lips=(188, 92, 80), smile=0.95, gaze=0.3, headwear="band", headwear_colour=(150, 62, 48), robe=INDIGO, collar=(70, 58, 52),
+        under=(214, 202, 178), patches=3, apron=(196, 180, 146), loose_strands=18, soot=True, build=0.9, slope=0.25, shrug=0.2, tilt=-0.07,
+        quirk=0.4, hold=(-0.15, -0.5), prop="ladle", mirror=True,
     ),
     # The strategist with half a plan: a long thin face, eyes narrowed on a scheme he will tell only half of,
     # one corner of the mouth up; the coward shows in the shoulders drawn up round his ears and the sweat.
@@ -42,21 +42,21 @@ CHARACTERS = {
         eyes="almond", brows="bushy", nose_style="broad", mouth_style="thin",
         head=0.95, lift=-0.25, face_length=1.04, brow_arch=0.8, mouth=1.1, age=46, skin=(196, 160, 124), face_width=1.04, jaw=1.08, brow=-0.6, brow_weight=1.4, nose=1.02, smile=0.0,
         beard="full", headwear="cloth", headwear_colour=RED_CLOTH, build=1.18, neck=1.15, robe=(108, 90, 74),
-        collar=(80, 56, 44), armour=True, slope=-0.45, hold=(-0.05, -0.35), size=1.04, prop="oar",
+        collar=(80, 56, 44), armour=True, slope=-0.45, hold=(-0.05, -0.35), size=1.04, prop_angle=-0.08, prop="oar",
     ),
     # The big young fighter: broad everywhere, stubble, a glare, the halberd.
     C + "ran_min": Person(
         eyes="round", brows="knit", nose_style="broad", mouth_style="plain",
         head=0.9, lift=-0.45, brow_arch=1.0, crease=False, mouth=1.15, age=26, skin=(206, 168, 128), face_width=1.1, jaw=1.2, chin=1.04, brow=-0.8, brow_weight=1.5, eye_size=0.95,
         nose_width=1.15, beard="stubble", headwear="band", headwear_colour=(60, 58, 56), build=1.32, neck=1.3,
-        robe=(128, 110, 88), collar=(92, 70, 52), patches=2, slope=-0.55, tilt=-0.05, neck_length=0.9, hold=(0.15, -0.6), size=1.1, prop="halberd", mirror=True,
+        robe=(128, 110, 88), collar=(92, 70, 52), patches=2, slope=-0.55, tilt=-0.05, neck_length=0.9, hold=(0.15, -0.6), size=1.1, prop_angle=-0.22, prop="halberd", mirror=True,
     ),
     # The governor who played the pipe: fine-boned, neat beard, a dark scholar's crown.
     C + "liu_kun": Person(
         turn=0.55, eyes="phoenix", brows="straight", nose_style="straight", mouth_style="thin",
         face_length=1.07, brow_arch=0.3, mouth=0.9, age=40, skin=(226, 200, 168), face_width=0.96, jaw=0.94, chin=1.05, brow=0.1, eye_slant=0.3, smile=0.15,
         beard="goatee", headwear="crown", headwear_colour=BLACK_CAP, robe=(70, 84, 110), collar=(130, 60, 48),
-        build=0.94, slope=0.4, neck_length=1.12, tilt=0.05, hold=(-0.2, -0.3), prop="flute",
+        build=0.94, slope=0.4, neck_length=1.12, tilt=0.05, hold=(0.05, 0.1), prop_angle=0.12, prop="flute",
     ),
     # The ragged chancellor: more patch than coat, untidy knot, a sure half smile.
     C + "wang_meng": Person(
@@ -75,7 +75,7 @@ CHARACTERS = {
     # The calm statesman: heavy-lidded eyes, long fine beard, pale robe, the whisk of easy talk.
     C + "xie_an": Person(
         eyes="hooded", brows="thin", nose_style="straight", mouth_style="plain",
-        face_length=1.1, lift=-0.12, brow_arch=0.1, crease=False, mouth=0.95, age=38, skin=(228, 204, 174), face_width=0.92, chin=1.14, eye_size=0.86, eye_slant=0.5, brow=0.0, smile=0.3,
+        face_length=1.1, lift=0.02, brow_arch=0.1, crease=False, mouth=0.95, age=38, skin=(228, 204, 174), face_width=0.92, chin=1.14, eye_size=0.86, eye_slant=0.5, brow=0.0, smile=0.3,
         beard="long", headwear="crown", headwear_colour=(60, 60, 66), robe=(196, 192, 178), collar=(90, 96, 104),
         stout=0.2, slope=0.3, tilt=-0.04, hold=(-0.25, -0.15), prop="whisk", mirror=True,
     ),
@@ -105,14 +105,14 @@ CHARACTERS = {
         eyes="almond", brows="straight", nose_style="hooked", mouth_style="thin",
         head=0.95, face_length=1.1, brow_arch=0.6, crease=False, mouth=1.0, age=34, skin=(200, 164, 126), face_width=0.98, jaw=1.02, cheeks=-0.5, brow=-0.45, eye_size=0.92, eye_slant=0.3,
         beard="moustache", headwear="cloth", headwear_colour=(110, 90, 64), robe=(110, 100, 80), collar=(86, 70, 54),
-        fur=True, build=1.08, slope=-0.2, lean=-0.2, tilt=0.03, hold=(0.1, -0.2), prop="bow", mirror=True,
+        fur=True, build=1.08, slope=-0.2, lean=-0.2, tilt=0.03, hold=(0.1, -0.2), prop_angle=0.12, prop="bow", mirror=True,
     ),
     # The spearman: long stern face, tight mouth, blue band, the whitewashed spear.
     C + "zhao_suo": Person(
         turn=0.3, eyes="hooded", brows="knit", nose_style="straight", mouth_style="thin",
         face_length=1.14, lift=-0.15, brow_arch=0.2, mouth=0.8, age=30, skin=(212, 178, 140), face_width=0.92, chin=1.14, brow=-0.4, eye_size=0.95, smile=-0.3,
         beard="moustache", headwear="band", headwear_colour=(60, 76, 104), robe=(118, 122, 118), collar=(74, 80, 84),
-        armour=True, build=1.06, slope=-0.35, neck_length=1.05, hold=(0.1, -0.5), prop="white_spear",
+        armour=True, build=1.06, slope=-0.35, neck_length=1.05, hold=(-0.1, -0.5), prop_angle=-0.04, prop="white_spear",
     ),
     # The Xianbei prince: high nose, deep eyes, braids under a fur cap, the curved knife.
     C + "murong_chui": Person(
@@ -133,7 +133,7 @@ CHARACTERS = {
         turn=0.6, eyes="almond", brows="feathered", nose_style="broad", mouth_style="plain",
         lift=0.22, face_length=0.98, brow_arch=-0.7, mouth=1.05, age=54, skin=(214, 182, 146), face_width=1.0, cheeks=-0.2, eye_size=0.9, brow=0.3, smile=0.5, beard="long",
         headwear="cloth", headwear_colour=(150, 130, 100), robe=(160, 146, 118), collar=(120, 104, 80), patches=2,
-        stout=0.3, slope=0.35, stoop=0.2, tilt=0.08, hold=(-0.15, -0.1), prop="chrysanthemums", mirror=True,
+        stout=0.3, slope=0.35, stoop=0.2, tilt=0.08, hold=(-0.15, -0.1), prop_angle=0.22, prop="chrysanthemums", mirror=True,
     ),
     # The Jie chief who was a slave: massive, deep-set eyes, big nose, thick beard, the broken chain.
     C + "shi_le": Person(
@@ -161,14 +161,14 @@ CHARACTERS = {
         turn=0.6, eyes="almond", brows="knit", nose_style="button", mouth_style="pursed",
         head=1.1, lift=0.6, face_length=0.9, brow_arch=0.6, crease=False, mouth=0.85, sex="woman", age=13, skin=(230, 200, 168), face_width=0.96, jaw=0.9, chin=0.9, cheeks=0.3, eye_size=1.05,
         brow=-0.55, brow_weight=1.1, smile=-0.15, lips=(190, 110, 96), headwear="twin_buns", build=0.76, neck=0.85,
-        robe=(104, 126, 100), collar=(150, 70, 54), patches=1, slope=0.2, neck_length=0.85, hold=(-0.1, -0.3), size=0.9, prop="short_sword", mirror=True,
+        robe=(104, 126, 100), collar=(150, 70, 54), patches=1, slope=0.2, neck_length=0.85, hold=(0.15, -0.2), size=0.9, prop_angle=0.1, prop="short_sword", mirror=True,
     ),
     # The schemer: narrow slanted eyes, thin moustache, a small smile, the registrar's brush.
     C + "sun_xiu": Person(
         eyes="narrow", brows="thin", nose_style="hooked", mouth_style="smirk",
         face_length=1.1, lift=0.05, brow_arch=0.8, crease=False, mouth=1.1, age=44, skin=(214, 194, 158), face_width=0.88, jaw=0.8, chin=1.18, eye_size=0.78, eye_slant=1.3, gaze=-0.6,
         brow=-0.2, brow_weight=0.7, nose=1.06, smile=0.25, beard="moustache", headwear="crown",
-        headwear_colour=(30, 30, 34), robe=(68, 66, 72), collar=(110, 92, 70), build=0.9, stoop=0.3, tilt=0.1, slope=0.25, hold=(-0.4, -0.6), size=0.97, prop="writing_brush",
+        headwear_colour=(30, 30, 34), robe=(68, 66, 72), collar=(110, 92, 70), build=0.9, stoop=0.3, tilt=0.1, slope=0.25, hold=(0.3, 0.1), size=0.97, prop_angle=-0.08, prop="writing_brush",
     ),
     # The flatterer: plump, beaming, brows up, a once-bright robe, the wine cup offered.
     C + "wang_guobao": Person(
@@ -256,6 +256,7 @@ def stand_in(index):
         tilt=float(stance.uniform(-0.09, 0.1)), shrug=float(stance.choice([0, 0, 0.3])),
         neck_length=float(0.78 + 0.22 * smoothstep_age(age, 10, 19)) * (1.08 if build < 0.9 else 1.0),
         hold=(float(stance.uniform(-0.4, 0.15)), float(stance.uniform(-0.6, 0.1))), size=float(stance.uniform(0.93, 1.05)),
+        prop_angle=float(stance.uniform(-0.16, 0.08)),
         robe=CLOTHS[index % len(CLOTHS)],
         collar=CLOTHS[(index * 3 + 4) % len(CLOTHS)], patches=int(draw.integers(1, 5)), prop=TOOLS[index],
         cape=cape, cape_colour=cape_colour,
@@ -276,10 +277,10 @@ O = "Portraits/Ordinary/ordinary_"
 ORDINARY = {
     O + "youth": Person(eyes="almond", brows="straight", nose_style="broad", mouth_style="plain", age=19, lift=0.1, face_length=1.02, skin=(212, 178, 140), cheeks=0.1, eye_size=1.05, brow=-0.1, smile=0.2,
                         headwear="band", headwear_colour=(90, 80, 70), robe=HEMP, collar=(110, 98, 80), patches=2,
-                        build=1.06, slope=-0.25, tilt=-0.04, hold=(0.1, -0.3), prop="hoe"),
+                        build=1.06, slope=-0.25, tilt=-0.04, hold=(0.1, -0.3), prop_angle=-0.3, prop="hoe"),
     O + "elder": Person(turn=0.5, eyes="hooded", brows="bushy", nose_style="hooked", mouth_style="thin", age=70, lift=0.45, face_length=1.05, skin=(208, 176, 140), cheeks=-0.4, eye_size=0.9, brow=0.4, smile=0.1, beard="long",
                         headwear="cloth", headwear_colour=(140, 128, 104), stoop=0.95, hunch=0.2, build=0.86, slope=0.5, tilt=0.08, hold=(-0.25, -0.2), neck_length=0.9,
-                        robe=(122, 116, 98), collar=(96, 88, 74), patches=3, size=0.95, prop="staff", mirror=True),
+                        robe=(122, 116, 98), collar=(96, 88, 74), patches=3, size=0.95, prop_angle=0.1, prop="staff", mirror=True),
     O + "woman": Person(turn=0.3, eyes="almond", brows="thin", nose_style="button", mouth_style="pursed", sex="woman", age=36, face_length=1.0, lift=0.15, skin=(218, 186, 150), jaw=0.92, brow=0.3, smile=0.05, headwear="hood",
                         headwear_colour=(120, 104, 86), robe=(112, 120, 100), collar=(86, 84, 72), patches=2,
                         slope=0.45, tilt=0.07, build=0.94, stout=0.2, prop="basket"),

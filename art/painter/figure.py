@@ -66,6 +66,7 @@ class Person:
     lean: float = 0.0  # the body set off to one side under the head, in body units
     shrug: float = 0.0  # the near shoulder raised above the far one
     hold: tuple = (0.0, 0.0)  # where the hand that holds the prop is moved from its usual place, in face units
+    prop_angle: float = 0.0  # the prop and forearm leant outwards (above zero) or in across the body, in radians
     robe: tuple = (120, 112, 96)
     collar: tuple = (92, 80, 66)
     under: tuple = (226, 216, 194)
@@ -96,6 +97,7 @@ class Frame:
         self.cx, self.cy, self.u = centre_x, eye_y + person.lift * unit, unit * person.head
         self.u0 = unit
         self.bu = unit * 0.86  # the body is drawn a little smaller than the head, as in a bust
+        self.swing_about = None  # (x, y, angle) while a held thing is painted
 
     def face(self, *points):
         pts = np.array(points, float).reshape(-1, 2)
@@ -138,8 +140,13 @@ class Frame:
         return plain - self.p.stoop * 0.45 * self.u0 + (self.p.neck_length - 1) * 0.8 * self.u0
 
     def at(self, *points):
-        """Plain face units, unbent: for props and things held."""
+        """Plain face units, unbent: for props and things held, swung about the hand while one is held."""
         pts = np.array(points, float).reshape(-1, 2)
+        if self.swing_about:
+            x, y, angle = self.swing_about
+            c, s = np.cos(angle), np.sin(angle)
+            dx, dy = pts[:, 0] - x, pts[:, 1] - y
+            pts = np.c_[x + dx * c - dy * s, y + dx * s + dy * c]
         return np.c_[self.cx + pts[:, 0] * self.u0, self.cy + pts[:, 1] * self.u0]
 
 

@@ -235,8 +235,7 @@ def willow(canvas, f, x, y):
     path = np.array(stem)
     leaves = canvas.mask()
     for t in np.linspace(0.3, 1.0, 14):
-        q = f.at(*[np.interp(t, [0, 0.33, 0.66, 1], path[:, 0] - f.cx) / f.u,
-                   np.interp(t, [0, 0.33, 0.66, 1], path[:, 1] - f.cy) / f.u])[0]
+        q = np.array([np.interp(t, [0, 0.33, 0.66, 1], path[:, 0]), np.interp(t, [0, 0.33, 0.66, 1], path[:, 1])])
         for side in (-1, 1):
             tip = q + f.u * np.array([side * uniform(0.25, 0.55), uniform(0.5, 1.1)])
             leaves.stroke([q, (q + tip) / 2 + [side * 4, 0], tip], uniform(4, 6), peak=0.4)
@@ -620,7 +619,10 @@ def paint_prop(canvas, f, name):
     # Each holds it in their own way: out at arm's length, up by the chin, low at the waist.
     reach, rise = f.p.hold
     x, y = side * (1.95 + reach) + f.p.lean * f.bu / f.u0, f.hand_y + rise
+    # The forearm and all it holds swing about the hand: a tool sloped over the shoulder, a cup tipped forward.
+    f.swing_about = (x, y, f.p.prop_angle * side)
     paint(canvas, f, x, y)
     if name in GRIPPED:
         dx, dy = GRIPPED[name]
         fist(canvas, f, x + dx, y + dy)
+    f.swing_about = None
