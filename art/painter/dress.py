@@ -72,17 +72,19 @@ def paint_apron(canvas, f, robe):
     apron = canvas.mask().outline([f.body(-2.0, 5.5, 0.2, 5.38, 2.3, 5.5), f.body(2.3, 5.5, 2.7, 8.5),
                                    f.body(2.7, 8.5, -2.4, 8.5), f.body(-2.4, 8.5, -2.0, 5.5)]).alpha * robe
     # The band wraps the waist, so it bows down towards its ends as the body turns away.
-    band = canvas.mask().outline([f.body(-3.8, 5.5, 0.2, 5.1, 3.95, 5.45), f.body(3.95, 5.45, 3.95, 5.8),
-                                  f.body(3.95, 5.8, 0.2, 5.45, -3.8, 5.85), f.body(-3.8, 5.85, -3.8, 5.5)]).alpha * robe
+    top, bottom = f.body(-3.8, 5.78, 0.2, 5.12, 3.95, 5.72), f.body(3.95, 6.08, 0.2, 5.47, -3.8, 6.14)
+    band = canvas.mask().outline([top, np.r_[top[-1:], bottom[:1]], bottom, np.r_[bottom[-1:], top[:1]]]).alpha * robe
     canvas.put(apron, p.apron)
     canvas.put(band, darker(p.apron, 0.8))
     canvas.tint(apron * smoothstep(0.3, 1.8, canvas.dry) * 0.25, darker(p.apron, 0.85))
     canvas.wash([f.body(-1.2, 5.4, -1.3, 6.5, -1.5, 8.4), f.body(1.0, 5.4, 1.2, 6.6, 1.3, 8.4)], 20, apron,
                 darker(p.apron, 0.85), 0.5, 7)
     canvas.lines([f.body(-2.0, 5.55, -2.4, 8.5), f.body(2.3, 5.55, 2.7, 8.5), f.body(-1.2, 5.7, -1.3, 6.5),
-                  f.body(1.0, 5.7, 1.2, 6.6), f.body(-3.8, 5.5, 0.2, 5.1, 3.95, 5.45), f.body(-3.8, 5.85, 0.2, 5.45, 3.95, 5.8)],
-                 2.2)
-    canvas.lines([f.body(0.6, 5.5, 0.9, 6.2, 1.0, 6.9), f.body(0.7, 5.5, 0.4, 6.1, 0.3, 6.7)], 3.0, darker(p.apron, 0.7))
+                  f.body(1.0, 5.7, 1.2, 6.6), top, bottom], 2.2)
+    # The knot, and its two ends hanging over the apron.
+    canvas.shape([f.body(0.45, 5.3, 0.65, 5.15, 0.9, 5.3), f.body(0.9, 5.3, 0.92, 5.62, 0.65, 5.72, 0.42, 5.6),
+                  f.body(0.42, 5.6, 0.45, 5.3)], darker(p.apron, 0.75), 2.0, 0.05, 0.3)
+    canvas.lines([f.body(0.6, 5.65, 0.9, 6.3, 1.0, 7.0), f.body(0.72, 5.65, 0.45, 6.2, 0.35, 6.8)], 3.4, darker(p.apron, 0.7))
 
 
 def paint_patches(canvas, f, robe):
