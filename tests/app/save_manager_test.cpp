@@ -11,6 +11,7 @@
 #include "platform/storage/preference_store.h"
 #include "runtime/game_state.h"
 #include "support/faulty_file_system.h"
+#include "support/refusing_file_system.h"
 #include "support/temporary_folder.h"
 
 namespace Tollvane {
@@ -18,36 +19,6 @@ namespace {
 
 constexpr std::string_view kKey = SaveManager::RegistrySaveValue;
 constexpr std::string_view kFile = SaveManager::SaveFileName;
-
-/// A disk that takes no more: every write puts half its bytes down and fails, or the folder refuses new files.
-class RefusingFileSystem final : public FileSystem {
- public:
-  enum class Mode { Works, Full, ReadOnly };
-  Mode mode = Mode::Works;
-
-  bool IsFile(const Path& path) override { return real_.IsFile(path); }
-  std::optional<FileHandle> OpenToRead(const Path& path) override { return real_.OpenToRead(path); }
-  FileHandle OpenToWrite(const Path& path) override {
-    if (mode == Mode::ReadOnly) throw Error(ErrorKind::Io, "permission denied: " + path.string());
-    return real_.OpenToWrite(path);
-  }
-  std::size_t Read(FileHandle& file, char* buffer, std::size_t size) override { return real_.Read(file, buffer, size); }
-  void Write(FileHandle& file, std::string_view bytes) override {
-    if (mode != Mode::Full) return real_.Write(file, bytes);
-    real_.Write(file, bytes.substr(0, bytes.size() / 2));
-    throw Error(ErrorKind::Io, "no space left on the device");
-  }
-  void Sync(FileHandle& file) override { real_.Sync(file); }
-  void Close(FileHandle& file) override { real_.Close(file); }
-  void Rename(const Path& from, const Path& to) override { real_.Rename(from, to); }
-  void SyncFolder(const Path& folder) override { real_.SyncFolder(folder); }
-  std::vector<std::string> List(const Path& folder) override { return real_.List(folder); }
-  bool Remove(const Path& path) override { return real_.Remove(path); }
-  void MakeFolders(const Path& folder) override { real_.MakeFolders(folder); }
-
- private:
-  FileSystem& real_ = RealFileSystem();
-};
 
 GameState RunOnDay(int day) {
   GameState state;

@@ -23,16 +23,18 @@ namespace Tollvane {
 
 // In the order of their making; they go in reverse, the scene (and the managers on it) first.
 struct PlayedGame::Parts {
-  Parts(const StorageFolders& given, int width, int height)
-      : folders(given),
-        preferences(RealFileSystem(), given.persistent),
-        designData(RealFileSystem(), given),
-        resources(RealFileSystem(), given.resources),
+  Parts(const StorageFolders& given, int width, int height, const PlayedGround& ground)
+      : files(ground.files ? *ground.files : RealFileSystem()),
+        folders(given),
+        preferences(files, given.persistent),
+        designData(files, given),
+        resources(files, given.resources),
         host(width, height),
-        sound(AudioDevice::OpenSilent()),
+        sound(ground.systemSound ? AudioDevice::OpenDefault() : AudioDevice::OpenSilent()),
         sprites(resources, host.GetPainter()),
         client(scene) {}
 
+  FileSystem& files;
   StorageFolders folders;
   PreferenceStore preferences;
   StorageDesignDataSources designData;
@@ -46,9 +48,16 @@ struct PlayedGame::Parts {
 };
 
 PlayedGame::PlayedGame(const StorageFolders& folders, AppScreens* screens, int width, int height)
-    : parts_(std::make_unique<Parts>(folders, width, height)) {
+    : PlayedGame(folders, screens, width, height, {}) {}
+
+PlayedGame::PlayedGame(const StorageFolders& folders, AppScreens* screens, const PlayedGround& ground)
+    : PlayedGame(folders, screens, 1600, 900, ground) {}
+
+PlayedGame::PlayedGame(const StorageFolders& folders, AppScreens* screens, int width, int height,
+                       const PlayedGround& ground)
+    : parts_(std::make_unique<Parts>(folders, width, height, ground)) {
   Text::UseEngine(parts_->host.Text());
-  const AppSetup setup = MakeGameSetup({.files = RealFileSystem(),
+  const AppSetup setup = MakeGameSetup({.files = parts_->files,
                                         .preferences = parts_->preferences,
                                         .persistentFolder = parts_->folders.persistent,
                                         .designData = parts_->designData,

@@ -11,11 +11,21 @@
 namespace Tollvane {
 
 class AppScreens;
+class FileSystem;
 class GameObject;
 class HeadlessHost;
 class Scene;
 class SceneClient;
 class TollvaneApp;
+
+/// The ground a played game stands on when it is not the machine's own healthy one.
+struct PlayedGround {
+  /// What the assets and the player's folder are read and written through; null for the machine's own.
+  FileSystem* files = nullptr;
+  /// Opens the system's sound output as the game's own start does (falling back to silence when there is none),
+  /// in place of a silent device.
+  bool systemSound = false;
+};
 
 /// The real game, played without a display: its own assets, a player's folder of the caller's, a silent sound
 /// device, the real managers and whatever screens the caller hands in, drawn at 1600 x 900 unless told
@@ -25,6 +35,8 @@ class PlayedGame {
   /// Starts the application and runs its first frame. `screens` may be null (a run that opens none) and must
   /// outlive the game.
   PlayedGame(const StorageFolders& folders, AppScreens* screens, int width = 1600, int height = 900);
+  /// The same, at 1600 x 900 on the ground given.
+  PlayedGame(const StorageFolders& folders, AppScreens* screens, const PlayedGround& ground);
   ~PlayedGame();
   PlayedGame(const PlayedGame&) = delete;
   PlayedGame& operator=(const PlayedGame&) = delete;
@@ -50,6 +62,8 @@ class PlayedGame {
 
  private:
   struct Parts;
+  PlayedGame(const StorageFolders& folders, AppScreens* screens, int width, int height, const PlayedGround& ground);
+
   std::unique_ptr<Parts> parts_;
 };
 

@@ -99,6 +99,15 @@ const ShownButton* FindShown(const std::vector<ShownButton>& buttons, const std:
   return nullptr;
 }
 
+std::vector<std::string> ShownTexts(const PlayedGame& game) {
+  std::vector<std::string> shown;
+  WalkCanvas(game.App(), [&](const GameObject& object, const std::string&) {
+    const auto* text = object.GetComponent<Text>();
+    if (text && text->IsActiveAndEnabled() && !text->GetText().empty()) shown.push_back(text->GetText());
+  });
+  return shown;
+}
+
 std::vector<CutText> CutTexts(const PlayedGame& game) {
   std::vector<CutText> cut;
   WalkCanvas(game.App(), [&](const GameObject& object, const std::string& path) {

@@ -34,6 +34,8 @@ std::vector<ShownButton> TopScreenButtons(const PlayedGame& game);
 std::vector<ShownButton> TopScreenButtons(const TollvaneApp& app);
 /// The first shown button whose path ends in `suffix` (a name or the tail of a path), or null.
 const ShownButton* FindShown(const std::vector<ShownButton>& buttons, const std::string& suffix);
+/// The texts that a player sees now, shown and not empty, in the tree's order, top layer last.
+std::vector<std::string> ShownTexts(const PlayedGame& game);
 /// The shown texts whose layout kept fewer characters than they hold, with truncation and no ellipsis.
 std::vector<CutText> CutTexts(const PlayedGame& game);
 

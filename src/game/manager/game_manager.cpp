@@ -22,6 +22,10 @@ constexpr int kGameManagerIndex = 2;
 constexpr int kSaveManagerIndex = 3;
 constexpr int kUiManagerIndex = 7;
 
+GameFeedbackMessage SaveFailedNotice() {
+  return {.title = "存档失败", .body = "这一刻没能记下：存档写不进去。游戏照常继续，稍后再试。"};
+}
+
 }  // namespace
 
 GameManager& TollvaneApp::Game() const {
@@ -47,7 +51,9 @@ void GameManager::Initialize(TollvaneApp& app) {
 }
 
 void GameManager::PublishStateChanged(bool autoSave) {
-  if (autoSave && game_ && App().ManagerAt(kSaveManagerIndex)) App().Save().Save(game_->MutableState());
+  // A step that could not be kept is told at once: the player may mean to stop here.
+  if (autoSave && game_ && App().ManagerAt(kSaveManagerIndex) && !App().Save().Save(game_->MutableState()))
+    PublishFeedback(SaveFailedNotice());
   App().Events().Publish(GameStateChanged{.state = game_->State()});
 }
 
@@ -113,7 +119,7 @@ void GameManager::SaveGame() {
   if (saved) {
     PublishFeedback({.title = "存档", .body = "这一刻的火、粮和人心已经记下。"});
   } else {
-    PublishFeedback({.title = "存档失败", .body = "这一刻没能记下：存档写不进去。游戏照常继续，稍后再试。"});
+    PublishFeedback(SaveFailedNotice());
   }
   PublishStateChanged(false);
 }
