@@ -94,9 +94,12 @@ def figure(s, x, y, h, pose="stand", facing=1, ink=1.0, cloth=0.4, head="knot"):
         lines.stroke(spline([at((0.0, 0.06)), at((0.1, 0.17)), at((0.2, 0.27))]), max(0.9, h * 0.009), 0.5, tip=0.5)
     else:
         # The jacket: shoulders to a hem at mid-thigh, flaring a little, belted at the waist.
+        # Sloping shoulders, and the hemp hanging a little fuller towards the hem.
         hem = hip - up * h * 0.12
-        jacket = [shoulders[0], neck + up * h * 0.015, shoulders[1], hem - across * h * 0.1, hem + across * h * 0.1]
-        lines.stroke(closed(jacket), max(1.0, h * 0.011), 0.85, tip=0.9, sampled=True)
+        corners = [shoulders[0], neck + up * h * 0.02, shoulders[1], shoulders[1] - up * h * 0.06 - across * h * 0.012,
+                   hem - across * h * 0.105, hem + across * h * 0.105, shoulders[0] - up * h * 0.06 + across * h * 0.012]
+        jacket = closed(corners)
+        lines.stroke(jacket, max(1.0, h * 0.011), 0.85, tip=0.9, sampled=True)
         lines.stroke([waist + across * h * 0.1, waist - across * h * 0.1], h * 0.02, tip=0.8)
     coat.polygon(jacket)
     collar = s.mask().stroke([neck + across * h * 0.05, neck + up * h * -0.1 - across * h * 0.02, waist - across * h * 0.06],
@@ -127,7 +130,7 @@ def figure(s, x, y, h, pose="stand", facing=1, ink=1.0, cloth=0.4, head="knot"):
     s.add(s.warp(coat.alpha, 0.25) * ink * (0.12 + 0.25 * (1 - lit)))
     s.add(s.warp(legs.alpha, 0.25) * ink * 0.9 * (1 - s.warp(coat.alpha, 0.25)), dress * 0.6 + INK * 0.5)
     s.add(arms * ink * (0.45 + cloth * 0.9), dress * 0.8 + INK * 0.25)
-    s.add(skin.alpha * (1 - hair.alpha) * 0.2 * ink, OCHRE)
+    s.add(skin.alpha * (1 - hair.alpha) * 0.34 * ink, OCHRE)
     s.hide(collar * 0.55)
     s.add(hair.alpha * 1.7 * ink + s.warp(lines.alpha, 0.2) * 1.4 * ink + tool.alpha * 1.5 * ink)
 

@@ -100,13 +100,14 @@ def in_the_dark(s, outline, amount, fade=None):
     s.add(s.warp(face, 1.0) * below * amount * (1 + 0.25 * s.blot + 0.2 * s.streak).clip(0.2))
 
 
-def framing_crag(s, side, top, reach=420, other=True, lean=0.34):
-    """The nearest of all: a bank of dark rock in one bottom corner with an old pine leaning out over the view,
-    a blacker boulder at its foot, and a low ledge of the same rock in the other corner."""
+def framing_crag(s, side, top, reach=420, other=True, lean=0.34, pine=True):
+    """The nearest of all: a bank of dark rock in one bottom corner, with an old pine leaning out over the view
+    unless `pine` is false, a blacker boulder at its foot, and a low ledge of the same rock in the other corner."""
     corner_rock(s, side, top, reach, BANK, 1.8)
     corner_rock(s, side, top + 150, reach * 0.75, BOULDER, 2.3)
     edge = s.W if side > 0 else 0
-    sc.pine(s, edge - side * reach * 0.2, top + 20, 560, lean=-side * lean, ink=1.1)
+    if pine:
+        sc.pine(s, edge - side * reach * 0.2, top + 20, 560, lean=-side * lean, ink=1.1)
     if other:
         corner_rock(s, -side, s.H - 120, 300, LEDGE, 1.9)
 
@@ -135,7 +136,7 @@ def wall():
     people.figure(s, 1720, 720, 162, "hoe", -1, cloth=0.4)
     works.paling_stack(s, 760, 760, 9, 150)
     ridge_foot(s, [(-60, 960), (300, 900), (700, 830), (1100, 790), (1500, 770), (1760, 766), (1900, 790), (1990, 830)],
-               frame=(1, 800, 360, True, 0.1))
+               frame=(-1, 840, 360, True, 0.2))
     return s.finish(vignette=0.24)
 
 
@@ -331,7 +332,7 @@ def field():
     # The hill's front: below the lowest terrace's outer bank the rock falls away into the mist.
     low = edges[-1][::6] + [0, 60]
     lip = np.r_[[[low[0, 0] - 120, low[0, 1] + 160]], low, [[low[-1, 0] + 120, low[-1, 1] + 160]]]
-    ridge_foot(s, lip, drop=160, frame=(1, 760, 400))
+    ridge_foot(s, lip, drop=160, frame=(-1, 820, 360, True, 0.34, False))
     return s.finish(vignette=0.26)
 
 
@@ -362,19 +363,24 @@ def workshop():
     people.figure(s, 1060, 834, 128, "saw", -1, cloth=0.35)
     saw = s.mask().stroke([(845, 734), (1015, 734)], 3.5, tip=1).alpha
     s.add(saw * 1.4)
-    block = s.mask().ellipse(1530, 858, 40, 14).alpha
-    s.add(block * 0.9, OCHRE)
-    works.timber(s, 1502, 838, 1558, 838, 22)
-    people.figure(s, 1620, 872, 140, "chop", -1, cloth=0.4)
     people.figure(s, 580, 872, 108, "sit", 1, cloth=0.45)
     basket(s, 660, 876, 32)
     basket(s, 500, 880, 26)
+    # Nearest of the work, and so the largest: splitting on the block, chips flying round it.
+    people.ground_shadow(s, 1450, 980, 90)
+    block = s.mask().ellipse(1450, 968, 58, 20).alpha
+    s.hide(block)
+    s.add(block * 0.9, OCHRE)
+    s.add(block * 0.5 + np.clip(block - s.soften(block, 1.5), 0, 1))
+    works.timber(s, 1412, 940, 1488, 940, 30)
+    people.figure(s, 1580, 1000, 200, "chop", -1, cloth=0.4)
     chips = s.mask()
-    for _ in range(50):
-        chips.ellipse(uniform(1450, 1680), uniform(855, 895), uniform(2, 5), uniform(1, 2.2), 0.8, uniform(-1, 1))
+    for _ in range(90):
+        chips.ellipse(uniform(1330, 1640), uniform(960, 1030), uniform(3, 7), uniform(1.5, 3), 0.8, uniform(-1, 1))
     s.add(chips.alpha * 0.7, OCHRE)
+    s.add(chips.alpha * 0.4)
     # The yard runs on towards us, trodden bare, to dark rock at the corners.
-    framing_crag(s, 1, 860, 320)
+    framing_crag(s, 1, 900, 260, pine=False)
     return s.finish(vignette=0.28)
 
 
