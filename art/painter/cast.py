@@ -28,7 +28,7 @@ GUIDES = {
         eye_size=0.95, eye_slant=0.9, gaze=-0.55, brow=0.35, brow_weight=0.8, brow_arch=0.7, nose=1.08, nose_width=0.9,
         smile=0.5, quirk=1.3, lids=0.55, beard="goatee", whisker_flick=1.0, headwear="crown", headwear_colour=(44, 44, 48), build=0.88, hunch=0.75, stoop=0.3, neck_length=0.78,
         slope=-0.1, tilt=0.09, neck=0.85, robe=(118, 130, 128), collar=(76, 84, 92), patches=1, sweat=True,
-        prop="broken_fan", hold=(-0.3, -1.3),
+        prop="broken_fan", hold=(-0.3, -1.3), prop_angle=0.15,
     ),
 }
 

@@ -116,12 +116,15 @@ def ladle(canvas, f, x, y):
 
 
 def feather_fan(canvas, f, x, y, missing=()):
-    """A strategist's feather fan; his has lost half its feathers, and the bare quills show."""
+    """A strategist's feather fan; his has lost a third of its feathers, and the bare quills show."""
     origin = f.at(x - 0.05, y - 0.9)[0]
-    angles = np.linspace(-1.95, -0.95, 10)
+    # The feathers spread wide from the handle, as a fan does, so the gaps where some are lost show.
+    spread = f.swing_about[2] if f.swing_about else 0.0
+    angles = np.linspace(-2.3, -0.75, 13) + spread
+    middle = -1.525 + spread
     kept = [a for k, a in enumerate(angles) if k not in missing]
-    for angle in sorted(kept, key=lambda a: -abs(a + 1.45)):
-        length = f.u * (2.5 - abs(angle + 1.45) ** 2 * 1.6) * uniform(0.82, 1.0)
+    for angle in sorted(kept, key=lambda a: -abs(a - middle)):
+        length = f.u * (2.4 - abs(angle - middle) ** 2 * 0.9) * uniform(0.85, 1.0)
         d = np.array([np.cos(angle), np.sin(angle)])
         n = np.array([d[1], -d[0]])
         k = f.u / 66
@@ -149,7 +152,7 @@ def feather_fan(canvas, f, x, y, missing=()):
 
 
 def broken_fan(canvas, f, x, y):
-    feather_fan(canvas, f, x, y, missing=(2, 5, 6))
+    feather_fan(canvas, f, x, y, missing=(2, 3, 8, 11))
 
 
 def oar(canvas, f, x, y):
