@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
@@ -57,6 +58,7 @@ struct FontFaces::Impl {
   std::array<PixelSize64, 2> currentSize{};
   FT_Stroker stroker = nullptr;
   std::unordered_map<std::uint64_t, float> advances;
+  std::unordered_map<std::uint32_t, FT_Fixed> unitAdvances;
 
   FT_Face Sized(FontWeight weight, PixelSize64 size) {
     const auto slot = static_cast<std::size_t>(weight);
@@ -65,6 +67,17 @@ struct FontFaces::Impl {
       currentSize[slot] = size;
     }
     return faces[slot];
+  }
+
+  /// The advance in font units, from the face's metrics table: no outline is loaded for it.
+  FT_Fixed UnitAdvance(char32_t codePoint, FontWeight weight) {
+    const std::uint32_t key = (static_cast<std::uint32_t>(weight) << 21) | codePoint;
+    if (const auto found = unitAdvances.find(key); found != unitAdvances.end()) return found->second;
+    FT_Face face = faces[static_cast<std::size_t>(weight)];
+    FT_Fixed units = 0;
+    if (FT_Get_Advance(face, FT_Get_Char_Index(face, codePoint), FT_LOAD_NO_SCALE, &units) != 0) units = 0;
+    unitAdvances.emplace(key, units);
+    return units;
   }
 
   bool Load(char32_t codePoint, FontWeight weight, PixelSize64 size) {
@@ -106,11 +119,13 @@ bool FontFaces::HasGlyph(char32_t codePoint, FontWeight weight) const {
 float FontFaces::Advance(char32_t codePoint, FontWeight weight, PixelSize64 size) const {
   const std::uint64_t key = AdvanceKey(codePoint, weight, size);
   if (const auto found = impl_->advances.find(key); found != impl_->advances.end()) return found->second;
-  float advance = 0;
-  if (impl_->Load(codePoint, weight, size)) {
-    // Whole pixels at every size, so that each glyph starts on the pixel grid.
-    advance = std::round(static_cast<float>(impl_->faces[static_cast<std::size_t>(weight)]->glyph->advance.x) / 64.0f);
-  }
+  // The advance that loading the glyph gives, without loading it: its width in font units scaled to the size in
+  // 1/64 pixel, as the loader scales it, then rounded. A window that pops in lays its texts out at a few new sizes,
+  // and loading every glyph at each of them cost its first frames several milliseconds.
+  const FT_Face face = impl_->Sized(weight, size);
+  const FT_Pos advance64 = FT_MulFix(impl_->UnitAdvance(codePoint, weight), face->size->metrics.x_scale);
+  // Whole pixels at every size, so that each glyph starts on the pixel grid.
+  const float advance = std::round(static_cast<float>(advance64) / 64.0f);
   // Every size that a window passes through while it is dragged larger is remembered; past this many the
   // advances are measured afresh, which costs a few frames of layout.
   if (impl_->advances.size() >= kRememberedAdvances) impl_->advances.clear();
