@@ -91,7 +91,7 @@ CHARACTERS = {
         turn=0.75, eyes="round", brows="thin", nose_style="button", mouth_style="full",
         head=1.08, face_length=0.88, brow_arch=-0.6, crease=False, mouth=0.8, age=34, skin=(232, 206, 178), face_width=1.12, jaw=1.1, chin=0.95, cheeks=1.0, eye_size=0.9, brow=0.6,
         brow_weight=0.7, nose_width=1.1, smile=0.45, headwear="tall_cap", headwear_colour=(46, 44, 50), robe=(180, 156, 96),
-        collar=(120, 60, 44), patches=2, build=1.12, neck=1.2, stout=0.9, slope=0.35, neck_length=0.8, tilt=0.05, hold=(-0.45, -0.8), prop="bowl", mirror=True,
+        collar=(120, 60, 44), patches=2, build=1.12, neck=1.2, stout=0.9, slope=0.35, neck_length=0.8, tilt=0.05, hold=(-0.45, 0.1), prop="bowl", mirror=True,
     ),
     # The handsome poet: fine jaw, large clear eyes, no beard, pale green, the peaches.
     C + "pan_yue": Person(
@@ -175,7 +175,7 @@ CHARACTERS = {
         turn=0.7, eyes="narrow", brows="feathered", nose_style="broad", mouth_style="full",
         head=1.06, face_length=0.9, lift=0.1, brow_arch=-0.5, mouth=1.25, age=40, skin=(230, 200, 166), face_width=1.08, jaw=1.04, chin=0.96, cheeks=0.8, eye_size=0.82, brow=0.7,
         smile=0.9, beard="moustache", headwear="tall_cap", headwear_colour=(60, 48, 40), build=1.1, robe=(110, 120, 80),
-        collar=(160, 120, 60), patches=1, stout=0.6, stoop=0.35, tilt=0.12, shrug=0.2, hold=(-0.3, -0.9), prop="wine_cup", mirror=True,
+        collar=(160, 120, 60), patches=1, stout=0.6, stoop=0.35, tilt=0.12, shrug=0.2, hold=(-0.4, 0.4), prop="wine_cup", mirror=True,
     ),
     # The map-maker: squinting, grizzled, a brown cap, the half-rolled map.
     C + "du_mapper": Person(
