@@ -59,7 +59,7 @@ def ridge_foot(s, lip, drop=220, frame=None, ink=1.0):
     s.mist(bottom + 110, 60, 0.85)
     # The lip in three ledges, stepping down into the middle where it is palest, so no dark rule runs across.
     cuts = (x0 + (x1 - x0) * uniform(0.28, 0.36), x0 + (x1 - x0) * uniform(0.64, 0.72))
-    for (a, b), strength, sink in (((cuts[0] - 60, cuts[1] + 60), 0.6, 16), ((x0, cuts[0]), 1.05, 0), ((cuts[1], x1), 1.0, 0)):
+    for (a, b), strength, sink in (((cuts[0] - 60, cuts[1] + 60), 0.45, 46), ((x0, cuts[0]), 1.05, 0), ((cuts[1], x1), 1.0, 0)):
         xs = np.linspace(a, b, 8)
         ledge = np.c_[xs, np.interp(xs, lip[:, 0], lip[:, 1]) + sink]
         sc.crag(s, sc.jagged(ledge, 2, 12), level + 80 + sink, ink=ink * strength, fall=70, dots=2.2, tint=0.16, texture=1.3)
