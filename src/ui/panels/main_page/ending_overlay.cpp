@@ -128,16 +128,12 @@ void EndingOverlay::Build(GameObject& page, TollvaneApp* app) {
       AddImage(page, "EndingOverlay", {}, {.color = {0.1f, 0.02f, 0.01f, 0.64f}, .raycastTarget = true}).Owner();
   overlay_ = &overlay;
   // A won run hides the ending art and turns the ink dark: the stockade at peace and a paper card under the
-  // words, shown only then, keep that ink readable.
-  SpriteRef victory = LoadUiSprite(app, kVictoryArt);
-  const Color victoryTint = victory ? Color{1, 1, 1, 1} : Color{0.96f, 0.9f, 0.76f, 0.97f};
-  winBackdrop_ = &AddImage(overlay, "EndingWinBackdrop", {}, {.color = victoryTint, .sprite = std::move(victory)});
-  SpriteRef card = LoadUiSprite(app, kPaperCard);
-  const bool sliced = card != nullptr;
-  winCard_ = &AddImage(overlay, "EndingWinCard", {0.56f, 0.545f, 0.96f, 0.885f},
-                       {.color = {1, 0.97f, 0.9f, 0.96f}, .sprite = std::move(card), .sliced = sliced});
-  artImage_ = &AddImage(overlay, "EndingArtImage", {},
-                        {.sprite = LoadUiSprite(app, MainPage::kEndingArtSprite), .preserveAspect = true});
+  // words, shown only then, keep that ink readable. Their pictures are decoded when an ending first shows: a run
+  // still going never draws them, and decoding them held up the main page's first frame.
+  winBackdrop_ = &AddImage(overlay, "EndingWinBackdrop", {}, {});
+  winCard_ = &AddImage(overlay, "EndingWinCard", {0.56f, 0.545f, 0.96f, 0.885f}, {.color = {1, 0.97f, 0.9f, 0.96f}});
+  winArtPending_ = true;
+  artImage_ = &AddImage(overlay, "EndingArtImage", {}, {.preserveAspect = true});
   artWash_ = &AddImage(overlay, "EndingArtWash", {}, {.color = {0.02f, 0.01f, 0.01f, 0.34f}});
   GameObject& panel = AddImage(overlay, "Panel", kPanelAnchors, {.color = {0, 0, 0, 0}}).Owner();
   Text& title = AddText(panel, "TitleText", AnchorsOf("TitleText"), EndingTextLook(26, TextAlignY::Middle, 0));
@@ -153,6 +149,18 @@ void EndingOverlay::Build(GameObject& page, TollvaneApp* app) {
   newGameButton_ =
       &AddBuiltButton(app, panel, "NewGameButton", AnchorsOf("NewGameButton"),
                       std::string(MainPage::kEndingNewGameCaption), ButtonLookOf({0.70f, 0.10f, 0.08f, 1}));
+}
+
+void EndingOverlay::LoadWinArt(TollvaneApp* app) {
+  winArtPending_ = false;
+  if (Image* backdrop = winBackdrop_.Get()) {
+    backdrop->sprite = LoadUiSprite(app, kVictoryArt);
+    backdrop->color = backdrop->sprite ? Color{1, 1, 1, 1} : Color{0.96f, 0.9f, 0.76f, 0.97f};
+  }
+  if (Image* card = winCard_.Get()) {
+    card->sprite = LoadUiSprite(app, kPaperCard);
+    card->type = card->sprite ? ImageType::Sliced : ImageType::Simple;
+  }
 }
 
 void EndingOverlay::Wire(TollvaneApp* app) {
@@ -180,6 +188,7 @@ void EndingOverlay::Refresh(GameObject& page, TollvaneApp* app, const TollvaneGa
   if (!shown) return;
   overlay->SetAsLastSibling();
   const bool won = MainPage::IsWonEnding(game->State());
+  if (won && winArtPending_) LoadWinArt(app);
   for (const Weak<Image>& part : {winBackdrop_, winCard_}) {
     if (Image* image = part.Get()) image->Owner().SetActive(won);
   }

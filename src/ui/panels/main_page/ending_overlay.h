@@ -27,11 +27,14 @@ class EndingOverlay {
   void Bind(GameObject& overlay);
   void Build(GameObject& page, TollvaneApp* app);
   void Wire(TollvaneApp* app);
+  /// The won run's backdrop and card, the first time a built overlay shows a won run.
+  void LoadWinArt(TollvaneApp* app);
 
   Weak<GameObject> overlay_;
   Weak<Image> artImage_, artWash_, winBackdrop_, winCard_;
   Weak<Text> titleText_, bodyText_;
   Weak<Button> reportButton_, newGameButton_;
+  bool winArtPending_ = false;
 };
 
 }  // namespace Tollvane

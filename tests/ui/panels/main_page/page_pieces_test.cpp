@@ -192,6 +192,9 @@ TEST_F(PagePiecesTest, TheReplayHidesTheTutorialAndPlaysTheOpeningWithoutMarking
 
 TEST_F(PagePiecesTest, AWonRunDropsTheArtAndWritesDarkInkOnPaper) {
   PiecesPage& page = Open();
+  // A run still going has decoded none of the ending's pictures.
+  for (const char* part : {"EndingWinBackdrop", "EndingWinCard", "EndingArtImage"})
+    EXPECT_EQ(PartAt<Image>(game, std::string(kEnding) + part).sprite, nullptr) << part;
   page.tutorial.Complete(&game.App());
   State().phase = GamePhase::Ended;
   State().flags.push_back("ending.survived_raid");
@@ -203,6 +206,10 @@ TEST_F(PagePiecesTest, AWonRunDropsTheArtAndWritesDarkInkOnPaper) {
   EXPECT_FALSE(NodeAt(game, std::string(kEnding) + "EndingArtWash").ActiveSelf());
   EXPECT_TRUE(NodeAt(game, std::string(kEnding) + "EndingWinBackdrop").ActiveSelf());
   EXPECT_TRUE(NodeAt(game, std::string(kEnding) + "EndingWinCard").ActiveSelf());
+  EXPECT_NE(PartAt<Image>(game, std::string(kEnding) + "EndingWinBackdrop").sprite, nullptr) << "the stockade at peace";
+  const Image& card = PartAt<Image>(game, std::string(kEnding) + "EndingWinCard");
+  EXPECT_NE(card.sprite, nullptr);
+  EXPECT_EQ(card.type, ImageType::Sliced);
   EXPECT_EQ(PartAt<Text>(game, std::string(kEnding) + "Panel/BodyText").color, (Color{0.22f, 0.08f, 0.03f, 1}));
 }
 
