@@ -166,7 +166,7 @@ def gate():
     s.add(flag * 1.2, sc.RED)
     ridge_foot(s, [(-60, 660), (300, 700), (650, 764), (960, 792), (1270, 764), (1620, 700), (1990, 660)],
                frame=(1, 740, 400))
-    terrain.path(s, [(960, 660), (1010, 700), (940, 740), (990, 790)], 150, 0.6)
+    terrain.path(s, [(960, 660), (990, 710), (975, 760), (990, 800)], 110, 0.6)
     # Steps cut up the face climb out of the mist and over the lip to the open leaf.
     stair(s, [(990, 790), (1040, 830), (960, 880), (900, 930), (980, 990), (1030, 1060)], 54, 0.6)
     for x, y, h, pose, facing in ((1012, 698, 124, "walk", -1), (950, 720, 134, "walk", -1), (996, 736, 92, "walk", -1),
@@ -308,8 +308,9 @@ def deer(s, x, y, h, facing=1):
         m.stroke([beam[1], beam[1] + [side * h * 0.12, -h * 0.08]], h * 0.022, tip=0.4)
     a = s.warp(m.alpha, 0.3)
     s.hide(a)
-    s.add(a * 0.6, OCHRE)
-    s.add(a * 0.55 + np.clip(a - s.soften(a, 1.5), 0, 1) * 1.4)
+    back = smoothstep(y - h * 0.45, y - h * 0.75, s.Y)  # dark along the back, pale at the belly
+    s.add(a * (0.35 + 0.35 * back), OCHRE)
+    s.add(a * (0.3 + 0.6 * back) * (1 + 0.3 * s.dry).clip(0.3) + np.clip(a - s.soften(a, 1.5), 0, 1) * 1.4)
 
 
 def field():
