@@ -549,9 +549,11 @@ def paint_hairline(canvas, f, hair):
 
 
 def hair_cap(canvas, f, hair, line=3.0):
-    """The hair mass over the crown, gathered up and back."""
-    cap = canvas.shape([f.face(-0.95, -0.8, -1.05, -1.5, -0.6, -2.0, 0.2, -2.15, 0.95, -1.85, 1.22, -1.1, 1.12, -0.35),
-                        f.face(1.12, -0.35, 0.9, -0.95, 0.3, -1.12, -0.3, -1.14, -0.95, -0.8)], hair, line, 0.06)
+    """The hair mass over the crown, gathered up and back; an old man's hairline has gone back from his brow."""
+    back = 0.38 * smoothstep(48, 72, f.p.age) * (f.p.sex == "man")
+    cap = canvas.shape([f.face(-0.95, -0.8 - back * 0.5, -1.05, -1.5, -0.6, -2.0, 0.2, -2.15, 0.95, -1.85, 1.22, -1.1, 1.12, -0.35),
+                        f.face(1.12, -0.35, 0.9, -0.95 - back * 0.6, 0.3, -1.12 - back, -0.3, -1.14 - back,
+                               -0.95, -0.8 - back * 0.5)], hair, line, 0.06)
     canvas.hair(f.face(-0.8, -1.0, -0.5, -1.6, 0.1, -2.0, 0.5, -2.2).ravel(),
                 f.face(1.05, -0.5, 1.0, -1.2, 0.8, -1.8, 0.55, -2.2).ravel(), 200, 1.0, (72, 67, 66), 0.5, jitter=2.5,
                 clip=cap)
@@ -602,7 +604,8 @@ def paint_headgear(canvas, f, hair):
         if kind == "crown":
             canvas.shape([f.face(-0.1, -2.2, -0.05, -2.95, 0.45, -3.05, 0.95, -2.9, 0.95, -2.1),
                           f.face(0.95, -2.1, 0.4, -2.0, -0.1, -2.2)], colour, 2.6, 0.08)
-        canvas.lines([f.face(-0.55, -2.5, 0.4, -2.45, 1.45, -2.35)], 3.2, (150, 110, 70), tip=0.6)
+        if f.p.age >= 16:  # a child's knot is tied, not pinned
+            canvas.lines([f.face(-0.55, -2.5, 0.4, -2.45, 1.45, -2.35)], 3.2, (150, 110, 70), tip=0.6)
         return
     if kind == "tall_cap":
         # An official's gauze cap: a band round the head and a slanted board rising behind.
