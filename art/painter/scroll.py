@@ -564,16 +564,6 @@ def pine(s, x, y, h, lean=0.1, ink=1.0):
     s.add(s.soften(s.warp(wash.alpha, 3), 3) * 0.75 * ink, np.array([1.15, 0.82, 0.85], np.float32))
 
 
-def corner_rocks(s, side, top=760, reach=520, ink=1.8):
-    """A dark near bank of rock in a bottom corner, framing the view."""
-    if side < 0:
-        outline = [(-60, top), (reach * 0.2, top + 15), (reach * 0.45, top + 70), (reach * 0.7, top + 160), (reach, top + 400)]
-    else:
-        outline = [(s.W - reach, top + 400), (s.W - reach * 0.7, top + 160), (s.W - reach * 0.45, top + 70),
-                   (s.W - reach * 0.2, top + 15), (s.W + 60, top)]
-    return crag(s, outline, s.H + 40, ink=ink, dots=2)
-
-
 def bank(s, y, ink=0.9, lean=0.0, tufts=120):
     """A nearer step of earth: a rim with grass on it, shaded below, so flat ground reads as lying in depth."""
     x = np.linspace(-60, s.W + 60, 9)
