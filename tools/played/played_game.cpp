@@ -17,6 +17,7 @@
 #include "platform/storage/resources.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_pass.h"
 #include "ui/framework/ui_manager.h"
 
 namespace Tollvane {
@@ -99,6 +100,15 @@ bool PlayedGame::Tap(const GameObject& target) {
   const std::optional<Vec2> point = TapPoint(target, parts_->client);
   if (point) parts_->host.Tap(*point);
   return point.has_value();
+}
+
+bool PlayedGame::Reachable(const GameObject& target) const {
+  const std::optional<Vec2> point = TapPoint(target, parts_->client);
+  const Vec2 size = parts_->scene.ScreenSize();
+  if (!point || point->x < 0 || point->y < 0 || point->x >= size.x || point->y >= size.y) return false;
+  for (const GameObject* hit = RaycastUi(parts_->scene, *point); hit; hit = hit->Parent())
+    if (hit == &target) return true;
+  return false;
 }
 
 bool PlayedGame::Tap(std::string_view path) {

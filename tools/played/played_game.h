@@ -55,6 +55,9 @@ class PlayedGame {
   bool Tap(const GameObject& target);
   /// Taps the object at `path`; false when there is none or it is not shown.
   bool Tap(std::string_view path);
+  /// True when a tap at the centre of the object's rectangle would land on it or on something of it: shown, and
+  /// not under another screen or outside the window.
+  bool Reachable(const GameObject& target) const;
   /// Presses the back key and runs one frame.
   void PressBack();
   /// Draws the current frame into a PNG file.

@@ -17,17 +17,18 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 }  // namespace
 
 struct HeadlessHost::State {
-  // SDL's dummy video driver: its event queue serves without a display.
+  // SDL's dummy video driver: its event queue and its hidden windows serve without a display.
   SdlFrames frames{"dummy"};
-  SDL_Surface* surface = nullptr;
+  SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   FrameClient* client = nullptr;
 
+  // A hidden window drawn by the software renderer, so that a resize reaches the client as a real window's does.
   State(int width, int height) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = surface == nullptr ? nullptr : SDL_CreateSoftwareRenderer(surface);
+    window = SDL_CreateWindow("Tollvane", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    renderer = window == nullptr ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {
-      SDL_FreeSurface(surface);
+      if (window != nullptr) SDL_DestroyWindow(window);
       throw Error(ErrorKind::Unsupported, std::string("Cannot draw without a display: ") + SDL_GetError());
     }
     frames.Attach(*renderer);
@@ -35,7 +36,7 @@ struct HeadlessHost::State {
   ~State() {
     frames.Detach();
     SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    SDL_DestroyWindow(window);
   }
   State(const State&) = delete;
   State& operator=(const State&) = delete;
@@ -47,13 +48,20 @@ struct HeadlessHost::State {
     client->Advance(seconds);
   }
 
-  void Draw() {
+  // The drawn frame as 0xAARRGGBB rows: the window's own pixels carry no alpha, and read back opaque.
+  FramePixels Draw() {
     if (client != nullptr) {
       frames.Draw(*client);
     } else {
       frames.GetPainter().Clear({0, 0, 0, 1});
     }
     SDL_RenderFlush(renderer);
+    FramePixels frame;
+    SDL_GetRendererOutputSize(renderer, &frame.width, &frame.height);
+    frame.argb.resize(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height));
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.argb.data(),
+                         frame.width * static_cast<int>(sizeof(std::uint32_t)));
+    return frame;
   }
 };
 
@@ -82,6 +90,18 @@ void HeadlessHost::Step(double seconds) {
 
 void HeadlessHost::Tap(Vec2 devicePoint) {
   QueueClick(devicePoint);
+  state_->Frame(0);
+}
+
+void HeadlessHost::Drag(Vec2 from, Vec2 to, int moves) {
+  QueueButton(from, true);
+  state_->Frame(0);
+  for (int i = 1; i <= moves; ++i) {
+    const float along = static_cast<float>(i) / static_cast<float>(moves);
+    QueueHeldMotion(from + (to - from) * along);
+    state_->Frame(static_cast<float>(kFrameSeconds));
+  }
+  QueueButton(to, false);
   state_->Frame(0);
 }
 
@@ -117,26 +137,23 @@ void HeadlessHost::PointerLeaves() {
   state_->Frame(0);
 }
 
+void HeadlessHost::Resize(int width, int height) {
+  SDL_SetWindowSize(state_->window, width, height);
+  state_->Frame(0);
+}
+
 void HeadlessHost::SaveFrame(const std::string& path) {
-  state_->Draw();
-  if (IMG_SavePNG(state_->surface, path.c_str()) != 0) {
-    throw Error(ErrorKind::Io, "Cannot write the frame " + path + ": " + IMG_GetError());
-  }
+  FramePixels frame = state_->Draw();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.argb.data(), frame.width, frame.height, 32,
+                                                            frame.width * static_cast<int>(sizeof(std::uint32_t)),
+                                                            SDL_PIXELFORMAT_ARGB8888);
+  const bool saved = surface != nullptr && IMG_SavePNG(surface, path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!saved) throw Error(ErrorKind::Io, "Cannot write the frame " + path + ": " + IMG_GetError());
 }
 
 FramePixels HeadlessHost::DrawFrame() {
-  state_->Draw();
-  const SDL_Surface* surface = state_->surface;
-  FramePixels frame;
-  frame.width = surface->w;
-  frame.height = surface->h;
-  frame.argb.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-    SDL_memcpy(frame.argb.data() + static_cast<std::ptrdiff_t>(y) * surface->w, row,
-               static_cast<std::size_t>(surface->w) * sizeof(std::uint32_t));
-  }
-  return frame;
+  return state_->Draw();
 }
 
 Color FramePixels::At(int x, int y) const {

@@ -40,12 +40,18 @@ class HeadlessHost {
   /// Presses and releases the left button at a point of the drawable (device pixels), as a mouse click would,
   /// and runs one frame.
   void Tap(Vec2 devicePoint);
+  /// Presses the left button at `from`, moves it to `to` in `moves` frames of a sixtieth of a second, and releases
+  /// it there, each through the event queue as a mouse's would; the press and the release each run a frame too.
+  void Drag(Vec2 from, Vec2 to, int moves);
   /// Turns the wheel over a point, and runs one frame.
   void Scroll(Vec2 devicePoint, float notches);
   /// Presses the back key, and runs one frame.
   void PressBack();
   /// The mouse leaves the window, and one frame runs.
   void PointerLeaves();
+  /// Resizes the drawable to `width` x `height` device pixels, as a player resizes a window: the client hears
+  /// the new size in the frame that this runs.
+  void Resize(int width, int height);
 
   /// Draws the current frame and writes it as a PNG file. Throws Error{Io} when it cannot be written.
   void SaveFrame(const std::string& path);

@@ -51,6 +51,19 @@ void QueueClick(Vec2 point) {
   PushButton(SDL_MOUSEBUTTONUP, point);
 }
 
+void QueueButton(Vec2 point, bool down) {
+  PushButton(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, point);
+}
+
+void QueueHeldMotion(Vec2 point) {
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.state = SDL_BUTTON_LMASK;
+  motion.motion.x = static_cast<Sint32>(point.x);
+  motion.motion.y = static_cast<Sint32>(point.y);
+  SDL_PushEvent(&motion);
+}
+
 SdlFrames::SdlFrames(const std::string& videoDriver) {
   if (!videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDriver.c_str());
   // A click that brings the window forward is also a click on what lies under the pointer.

@@ -45,5 +45,9 @@ class SdlFrames {
 /// Puts a press and a release of the left button at a point of the window (points) into SDL's event queue, as a
 /// mouse click would: the next frame's input hands it to the client. A host must be alive.
 void QueueClick(Vec2 point);
+/// Puts a press (`down`) or a release of the left button at a point of the window into SDL's event queue.
+void QueueButton(Vec2 point, bool down);
+/// Puts a move of the mouse to a point of the window, with the left button held, into SDL's event queue.
+void QueueHeldMotion(Vec2 point);
 
 }  // namespace Tollvane

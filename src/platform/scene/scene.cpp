@@ -20,6 +20,13 @@ void CollectActive(const GameObject& object, std::vector<Live>& out) {
     CollectActive(object.Child(i), out);
 }
 
+int CountLive(const GameObject& object) {
+  int count = 0;
+  for (int i = 0; i < object.ChildCount(); ++i)
+    if (!object.Child(i).Destroyed()) count += 1 + CountLive(object.Child(i));
+  return count;
+}
+
 }  // namespace
 
 Scene::Scene(std::string path) : path_(std::move(path)), root_(new GameObject(*this, "", nullptr)) {}
@@ -60,6 +67,10 @@ void Scene::VisitComponents(const std::function<void(Component&)>& visit) const 
       if (!object->Child(i).Destroyed()) pending.push_back(&object->Child(i));
     }
   }
+}
+
+int Scene::ObjectCount() const {
+  return CountLive(*root_);
 }
 
 double Scene::SecondsUntilDue() const {

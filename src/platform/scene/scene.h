@@ -55,6 +55,8 @@ class Scene {
   /// the tweens run, and objects destroyed during the frame are removed. An error in any of these is logged
   /// and the frame goes on.
   void Advance(float realDelta);
+  /// Live objects in the tree, inactive ones included and destroyed ones not: what a leak makes grow.
+  int ObjectCount() const;
   /// Seconds until the screen may change by itself: 0 while a tween runs, a routine waits for a frame or a
   /// component animates; the time until the next timed wait ends; infinity when nothing is due.
   double SecondsUntilDue() const;

@@ -60,6 +60,32 @@ TEST_F(HeadlessHostTest, TheMouseLeavingTheWindowReachesTheClientAsGone) {
   EXPECT_EQ(client.clicks, 1);
 }
 
+TEST_F(HeadlessHostTest, ADragPressesMovesFrameByFrameAndReleasesWhereItEnds) {
+  host.Drag({50, 40}, {90, 20}, 4);
+  ASSERT_EQ(client.pointers.size(), 6u);
+  EXPECT_EQ(client.pointers[0].action, PointerAction::Press);
+  EXPECT_EQ(client.pointers[0].position, (Vec2{50, 40}));
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(client.pointers[i].action, PointerAction::Move) << i;
+  EXPECT_EQ(client.pointers[2].position, (Vec2{70, 30}));
+  EXPECT_EQ(client.pointers[5].action, PointerAction::Release);
+  EXPECT_EQ(client.pointers[5].position, (Vec2{90, 20}));
+  // Pressed inside the button and let go outside it: no click. Each move takes a frame of time.
+  EXPECT_EQ(client.clicks, 0);
+  EXPECT_NEAR(std::accumulate(client.steps.begin(), client.steps.end(), 0.0), 4.0 / 60, 1e-6);
+}
+
+TEST_F(HeadlessHostTest, AResizeReachesTheClientAndTheFramesThatFollow) {
+  host.Resize(333, 77);
+  EXPECT_EQ(client.size, (Vec2{333, 77}));
+  client.draw = [](Painter& painter) { painter.Fill(At({300, 0, 33, 77}), {0, 1, 0, 1}); };
+  const FramePixels frame = host.DrawFrame();
+  EXPECT_EQ(frame.width, 333);
+  EXPECT_EQ(frame.height, 77);
+  EXPECT_EQ(frame.At(332, 76), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(frame.At(299, 76), (Color{0, 0, 0, 1}));
+}
+
 TEST_F(HeadlessHostTest, TheClockMovesInFramesOfASixtieth) {
   host.Step(0.5);
   ASSERT_EQ(client.steps.size(), 30u);

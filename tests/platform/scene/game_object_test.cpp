@@ -155,6 +155,21 @@ TEST(GameObject, DestructionIsDeferredButHandlesDieAtOnce) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Below:destroy"), 1);
 }
 
+TEST(GameObject, TheSceneCountsLiveObjectsInactiveOnesTooButNotDestroyedOnes) {
+  Scene scene;
+  GameObject& root = scene.CreateObject("Root");
+  root.AddChild("Hidden").AddChild("Below");
+  Must(root.Find("Hidden")).SetActive(false);
+  GameObject& doomed = root.AddChild("Doomed");
+  doomed.AddChild("DoomedBelow");
+  scene.CreateObject("Second");
+  EXPECT_EQ(scene.ObjectCount(), 6);
+  doomed.Destroy();
+  EXPECT_EQ(scene.ObjectCount(), 4) << "gone from the count before the frame ends";
+  scene.Advance(0.1f);
+  EXPECT_EQ(scene.ObjectCount(), 4);
+}
+
 TEST(GameObject, DestroyImmediateRemovesAtOnce) {
   std::vector<std::string> lines;
   Scene scene;
