@@ -1,6 +1,7 @@
 #include "main/windowed_game.h"
 
 #include "app/tollvane_app.h"
+#include "core/log.h"
 #include "data/storage_design_data_sources.h"
 #include "main/game_setup.h"
 #include "platform/host/scene_client.h"
@@ -10,9 +11,27 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/resources.h"
+#include "platform/text/font_faces.h"
 #include "platform/ui/text.h"
 
 namespace Tollvane {
+
+namespace {
+
+constexpr std::string_view kWindowIcon = "Tollvane/Art/UI/icon_window.webp";
+
+// The window's icon, and the faces: an installed game carries them in a folder beside its assets, a build reads
+// the system's. Told as the window opens, where this copy of the game reads from and writes to, for whoever
+// looks into a problem report.
+WindowOptions WindowOptionsFor(const StorageFolders& folders) {
+  const WindowOptions options{.icon = folders.resources / kWindowIcon,
+                              .fontFolder = folders.assets.parent_path() / "fonts"};
+  Log::Info("Tollvane assets " + folders.assets.string() + " | fonts " +
+            FontPathIn(options.fontFolder, FontWeight::Regular) + " | player's files " + folders.persistent.string());
+  return options;
+}
+
+}  // namespace
 
 // In the order of their making; they go in reverse, the scene (and the managers on it) first.
 struct WindowedGame::Parts {
@@ -21,6 +40,7 @@ struct WindowedGame::Parts {
         preferences(RealFileSystem(), folders.persistent),
         designData(RealFileSystem(), folders),
         resources(RealFileSystem(), folders.resources),
+        host(WindowOptionsFor(folders)),
         sound(AudioDevice::OpenDefault()),
         sprites(resources, host.GetPainter()),
         client(scene) {

@@ -16,9 +16,9 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 // Hosts that are alive: SDL and its picture decoders stop with the last of them, so that a test may keep two.
 int gLiveHosts = 0;
 
-std::unique_ptr<TextEngine> OpenSystemFonts() {
+std::unique_ptr<TextEngine> OpenFonts(const std::filesystem::path& folder) {
   try {
-    return std::make_unique<TextEngine>(SystemFontPath(FontWeight::Regular), SystemFontPath(FontWeight::Bold));
+    return std::make_unique<TextEngine>(FontPathIn(folder, FontWeight::Regular), FontPathIn(folder, FontWeight::Bold));
   } catch (const Error& error) {
     Log::Exception("The game's fonts are missing; no text will show", error);
     return nullptr;
@@ -64,7 +64,7 @@ void QueueHeldMotion(Vec2 point) {
   SDL_PushEvent(&motion);
 }
 
-SdlFrames::SdlFrames(const std::string& videoDriver) {
+SdlFrames::SdlFrames(const std::string& videoDriver, const std::filesystem::path& fontFolder) {
   if (!videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDriver.c_str());
   // A click that brings the window forward is also a click on what lies under the pointer.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -81,7 +81,7 @@ SdlFrames::SdlFrames(const std::string& videoDriver) {
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP | IMG_INIT_JPG);
   ++gLiveHosts;
-  text_ = OpenSystemFonts();
+  text_ = OpenFonts(fontFolder);
 }
 
 SdlFrames::~SdlFrames() {

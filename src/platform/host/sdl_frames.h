@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,12 +13,13 @@ struct SDL_Renderer;
 namespace Tollvane {
 
 /// The part of the loop that the window's host and the headless host share: SDL and its picture decoders, the
-/// system fonts, the painter, and the translation of SDL's events into the client's input.
+/// game's fonts, the painter, and the translation of SDL's events into the client's input.
 class SdlFrames {
  public:
-  /// Starts SDL with the video driver given ("dummy" for no display; empty: the platform's own). Throws
-  /// Error{Unsupported} with SDL's reason when it cannot start.
-  explicit SdlFrames(const std::string& videoDriver);
+  /// Starts SDL with the video driver given ("dummy" for no display; empty: the platform's own), with the faces
+  /// in `fontFolder` when it holds them, else the system's. Throws Error{Unsupported} with SDL's reason when it
+  /// cannot start.
+  explicit SdlFrames(const std::string& videoDriver, const std::filesystem::path& fontFolder = {});
   ~SdlFrames();
   SdlFrames(const SdlFrames&) = delete;
   SdlFrames& operator=(const SdlFrames&) = delete;
@@ -27,7 +29,7 @@ class SdlFrames {
   /// Lets the painter and its textures go, before the renderer does.
   void Detach();
   SdlPainter& GetPainter() { return *painter_; }
-  /// The text engine over the system fonts, or null when they could not be read (logged once).
+  /// The text engine over the game's fonts, or null when they could not be read (logged once).
   const TextEngine* Text() const { return text_.get(); }
 
   /// Hands every queued event to the client. `pointsToPixels` turns window points into device pixels. Returns

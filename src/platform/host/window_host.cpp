@@ -1,6 +1,7 @@
 #include "platform/host/window_host.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,18 @@ void WaitForInput(double seconds) {
   }
 }
 
+// A missing icon costs the desktop its picture, not the game its start.
+void SetIcon(SDL_Window& window, const std::filesystem::path& file) {
+  if (file.empty()) return;
+  SDL_Surface* icon = IMG_Load(file.c_str());
+  if (icon == nullptr) {
+    Log::Warning("The window's icon cannot be read: " + file.string() + " (" + IMG_GetError() + ")");
+    return;
+  }
+  SDL_SetWindowIcon(&window, icon);
+  SDL_FreeSurface(icon);
+}
+
 double Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -52,11 +65,11 @@ double Now() {
 }  // namespace
 
 struct WindowHost::State {
-  SdlFrames frames{""};
+  SdlFrames frames;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
 
-  explicit State(const WindowOptions& options) {
+  explicit State(const WindowOptions& options) : frames("", options.fontFolder) {
     const SDL_Rect bounds = WindowBounds(options);
     window = SDL_CreateWindow(kTitle, bounds.x, bounds.y, bounds.w, bounds.h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
@@ -64,6 +77,7 @@ struct WindowHost::State {
       throw Error(ErrorKind::Unsupported, std::string("Cannot open the game's window: ") + SDL_GetError());
     }
     SDL_SetWindowMinimumSize(window, 640, 360);
+    SetIcon(*window, options.icon);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/host/frame_client.h"
@@ -10,6 +11,10 @@ namespace Tollvane {
 struct WindowOptions {
   /// Fill the usable desktop instead of a 16:9 window that fits it with a margin.
   bool fillDesktop = false;
+  /// The picture that the desktop shows for the window (PNG or WebP); none leaves the desktop's own.
+  std::filesystem::path icon;
+  /// A folder that may carry the game's faces; the system's are used for any it lacks.
+  std::filesystem::path fontFolder;
 };
 
 /// The game's window titled 棠溪垒: resizable, at the display's full resolution, drawn only when something
@@ -23,7 +28,7 @@ class WindowHost {
   WindowHost& operator=(const WindowHost&) = delete;
 
   SdlPainter& GetPainter();
-  /// The text engine over the system fonts; null when they are missing.
+  /// The text engine over the game's fonts; null when they are missing.
   const TextEngine* Text() const;
 
   /// Runs the loop until the window is closed. Textures that the client made go before the host does.

@@ -1,6 +1,8 @@
 #include "platform/media/video_player.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "platform/media/audio_device.h"
 #include "platform/media/audio_source.h"
@@ -11,6 +13,9 @@ namespace Tollvane {
 namespace {
 
 constexpr const char* kModuleName = "libtollvane_video.so";
+// Relative to the executable's folder: a build keeps the module beside it, an installed bin/ finds it in its
+// library folder.
+constexpr std::array<std::string_view, 2> kModuleFolders{".", "../lib/tollvane"};
 
 // The sound is the clock while it plays; before its samples are ready it holds the pictures at the start.
 bool SoundPlays(const VideoPlayback& playback, const AudioSource* source) {
@@ -40,7 +45,12 @@ bool ShowDuePictures(VideoPlayback& playback, VideoFrame& frame) {
 std::filesystem::path VideoPlayer::DefaultModule() {
   std::error_code failed;
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", failed);
-  return (failed ? std::filesystem::current_path() : executable.parent_path()) / kModuleName;
+  const std::filesystem::path besides = failed ? std::filesystem::current_path() : executable.parent_path();
+  for (std::string_view folder : kModuleFolders) {
+    std::filesystem::path module = (besides / folder / kModuleName).lexically_normal();
+    if (std::filesystem::is_regular_file(module, failed)) return module;
+  }
+  return besides / kModuleName;
 }
 
 VideoPlayer::VideoPlayer(AudioDevice& device, std::filesystem::path module)

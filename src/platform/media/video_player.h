@@ -25,11 +25,12 @@ struct VideoFrame {
 };
 
 /// Plays an MP4 file: its pictures as frames, its sound on an audio source, the pictures kept in step with the
-/// sound. The decoder is a module beside the executable, loaded on first use; without it every video reports an
-/// error and the game goes on. Outcomes arrive as events from Tick, never from inside the call that asked.
+/// sound. The decoder is a module that ships with the executable, loaded on first use; without it every video reports
+/// an error and the game goes on. Outcomes arrive as events from Tick, never from inside the call that asked.
 class VideoPlayer {
  public:
-  /// The decoder module beside the running executable.
+  /// The decoder module beside the running executable, or in ../lib/tollvane from it where the game is installed;
+  /// the first place when neither has it.
   static std::filesystem::path DefaultModule();
 
   explicit VideoPlayer(AudioDevice& device, std::filesystem::path module = DefaultModule());

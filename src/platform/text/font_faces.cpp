@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/error.h"
@@ -45,11 +46,21 @@ GlyphBitmap CopyBitmap(const FT_Bitmap& bitmap, int left, int top) {
   return out;
 }
 
+std::string_view FaceFileName(FontWeight weight) {
+  return weight == FontWeight::Bold ? "LXGWWenKai-Bold.ttf" : "LXGWWenKai-Regular.ttf";
+}
+
 }  // namespace
 
 std::string SystemFontPath(FontWeight weight) {
-  const std::string folder = "/usr/share/fonts/truetype/lxgw-wenkai/";
-  return folder + (weight == FontWeight::Bold ? "LXGWWenKai-Bold.ttf" : "LXGWWenKai-Regular.ttf");
+  return "/usr/share/fonts/truetype/lxgw-wenkai/" + std::string(FaceFileName(weight));
+}
+
+std::string FontPathIn(const std::filesystem::path& folder, FontWeight weight) {
+  if (folder.empty()) return SystemFontPath(weight);
+  const std::filesystem::path carried = folder / FaceFileName(weight);
+  std::error_code error;
+  return std::filesystem::is_regular_file(carried, error) ? carried.string() : SystemFontPath(weight);
 }
 
 struct FontFaces::Impl {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ struct GlyphBitmap {
 /// Where the system keeps the game's faces (LXGW WenKai Regular and Bold). The start-up error box needs them
 /// before any asset is read.
 std::string SystemFontPath(FontWeight weight);
+
+/// The face's file in `folder` when it holds one (the copy that an installed game carries with it), else where
+/// the system keeps it. An empty folder means the system's.
+std::string FontPathIn(const std::filesystem::path& folder, FontWeight weight);
 
 /// The regular and bold faces, measured and rasterised at device sizes. Only the main thread uses them.
 class FontFaces {
