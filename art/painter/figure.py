@@ -289,7 +289,7 @@ def paint_face(canvas, f):
     blush = 0.35 if p.sex == "woman" else 0.22
     canvas.wash([f.face(0.15, 0.45, 0.45, 0.45, 0.75, 0.35)], 30, face, (238, 170, 150), blush, 18)
     if p.soot:
-        canvas.wash([f.face(0.3, 0.62, 0.42, 0.6, 0.58, 0.66)], 5, face, (140, 128, 120), 0.5, 2.5)
+        canvas.wash([f.face(0.32, 0.64, 0.44, 0.62, 0.56, 0.67)], 4, face, (140, 128, 120), 0.35, 2.5)
     if p.cheeks < -0.3:
         canvas.wash([f.face(0.6, 0.5, 0.5, 0.9, 0.35, 1.2)], 14, face, s, 0.5, 8)
     soft = 0.78 if p.sex == "woman" or p.age < 16 else 1.0

@@ -28,7 +28,7 @@ def sleeve(canvas, f, x, y):
     d = (wrist - elbow) / np.linalg.norm(wrist - elbow)
     n = np.array([-d[1], d[0]]) * side
     w0, w1 = 0.72, 0.6
-    hang = wrist + np.array([side * 0.25, 1.3])
+    hang = wrist + np.array([side * 0.3, 0.95])
     arm = canvas.shape(
         [f.at(*(elbow + n * w0), *((elbow + wrist) / 2 + n * (w0 + w1) / 2 * 1.05), *(wrist + n * w1)),
          f.at(*(wrist + n * w1), *(wrist + d * 0.18), *(wrist - n * w1)),
