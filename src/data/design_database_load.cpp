@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,21 @@ using std::filesystem::path;
 constexpr std::string_view kResourcesConfigRoot = "Tollvane/Config";
 constexpr std::string_view kSingleFileName = "tollvane_design_v0_1.json";
 
+// No count, cost or chance of the season comes near a million; a larger number is a slip of the pen, and the
+// rules' sums over it would overflow.
+constexpr double kLargestNumber = 1'000'000;
+
+void CheckNumbers(const JsonValue& value, const std::string& path) {
+  if (value.IsNumber() && !(std::fabs(value.AsDouble()) <= kLargestNumber))
+    throw Error(ErrorKind::Format, path + ": the number " + DumpJson(value) + " is beyond a million");
+  if (value.IsArray())
+    for (std::size_t i = 0; i < value.Items().size(); ++i)
+      CheckNumbers(value.Items()[i], path + "[" + std::to_string(i) + "]");
+  if (value.IsObject())
+    for (const auto& [key, member] : value.Members())
+      CheckNumbers(member, path + "." + key);
+}
+
 // A blank document or a bare null parses to nothing; anything else must be the record, or the reader's error
 // names the source and the key.
 template <class T>
@@ -22,6 +38,7 @@ std::optional<T> ParseRecord(std::string_view text, std::string_view source) {
   if (Utf8::IsBlank(text)) return std::nullopt;
   const JsonValue json = ParseJson(text, source);
   if (json.IsNull()) return std::nullopt;
+  CheckNumbers(json, std::string(source));
   return ReadRecord<T>(json, source);
 }
 

@@ -171,6 +171,13 @@ TEST(ConfigLoading, MalformedJsonNamesTheFile) {
   ExpectFailure([&] { TollvaneDesignDatabase::LoadDefault(sources); }, ErrorKind::Format,
                 "shipped/Tollvane/Config/tables/events.json");
 
+  // A count beyond a million would overflow the rules' sums: refused where it is written.
+  sources.files["shipped/Tollvane/Config/tables/events.json"] =
+      R"({"eventDefinitions": [{"id": "a", "effects": [{"op": "population_delta", "amount": 2147483647}]}]})";
+  ExpectFailure([&] { TollvaneDesignDatabase::LoadDefault(sources); }, ErrorKind::Format,
+                "shipped/Tollvane/Config/tables/events.json.eventDefinitions[0].effects[0].amount: the number "
+                "2147483647 is beyond a million");
+
   ExpectFailure([] { TollvaneDesignDatabase::LoadFromJson("{\"jobDefinitions\": [}", "design.json"); },
                 ErrorKind::Format, "design.json");
   ExpectFailure([] { TollvaneDesignDatabase::LoadFromJson(""); }, ErrorKind::InvalidOperation,

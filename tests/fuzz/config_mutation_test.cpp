@@ -34,9 +34,9 @@ constexpr std::array<std::string_view, 9> kResources{
     "Tollvane/Config/Tables/judgements", "Tollvane/Config/Tables/work_scenes", "Tollvane/Config/Tables/ui_text"};
 
 // What a refusal may say is wrong; a message with none of these says where, but not what.
-constexpr std::array<std::string_view, 10> kReasons{"expected", "syntax error",    "parse error", "not found",
-                                                    "nesting",  "Failed to parse", "invalid",     "overflow",
-                                                    "cannot",   "gives no path"};
+constexpr std::array<std::string_view, 11> kReasons{"expected", "syntax error",    "parse error",     "not found",
+                                                    "nesting",  "Failed to parse", "invalid",         "overflow",
+                                                    "cannot",   "gives no path",   "beyond a million"};
 
 /// The shipped sources, with one resource's text in place of its file.
 class DamagedSources final : public DesignDataSources {

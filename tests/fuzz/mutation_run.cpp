@@ -16,6 +16,12 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
+
+// The undefined-behaviour checks end the process without a signal unless told to abort, and then the case
+// that did it could not be named. The environment's own options still win.
+extern "C" const char* __ubsan_default_options() {
+  return "abort_on_error=1";
+}
 #endif
 
 namespace Tollvane::Fuzz {

@@ -13,6 +13,9 @@ namespace {
 constexpr std::u32string_view kNeverStartsLine = U"，。、；：！？”’）》】…—·～";
 constexpr std::u32string_view kNeverEndsLine = U"“‘（《【";
 
+constexpr utf32_t kLibraryEnd = 0xFFFF;
+constexpr utf32_t kUnknownCharacter = 0xFFFD;
+
 bool In(std::u32string_view set, char32_t c) {
   return set.find(c) != std::u32string_view::npos;
 }
@@ -35,6 +38,9 @@ std::vector<BreakAfter> FindLineBreaks(std::u32string_view text) {
 
   std::vector<char> breaks(text.size());
   std::vector<utf32_t> units(text.begin(), text.end());
+  // The library takes U+FFFF for the end of the text and stops short of the rest; as the noncharacter it is, it
+  // breaks like any character the rules do not know.
+  std::ranges::replace(units, kLibraryEnd, kUnknownCharacter);
   set_linebreaks_utf32(units.data(), units.size(), "zh", breaks.data());
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (breaks[i] == LINEBREAK_MUSTBREAK) result[i] = BreakAfter::Must;

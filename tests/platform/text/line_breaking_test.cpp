@@ -46,5 +46,13 @@ TEST(LineBreaking, IdeographsSpacesAndLineFeeds) {
   EXPECT_TRUE(FindLineBreaks(U"").empty());
 }
 
+// A template or a save may carry U+FFFF in a text; the breaker must read on past it, not stop the game.
+TEST(LineBreaking, TheNoncharacterFFFFIsACharacterLikeAnyOther) {
+  const std::vector<BreakAfter> breaks = FindLineBreaks(U"离开\uFFFF了\n");
+  ASSERT_EQ(breaks.size(), 5u);
+  EXPECT_EQ(breaks[0], BreakAfter::Allowed);
+  EXPECT_EQ(breaks[4], BreakAfter::Must);
+}
+
 }  // namespace
 }  // namespace Tollvane
