@@ -4,6 +4,11 @@
 //
 //   tollvane_bench [ROUNDS]   the table; the tapped season is played ROUNDS times (3) and each tap and frame
 //                             keeps its fastest round, so that a machine busy with other work counts less
+//   tollvane_bench rules      the seasons through the rules alone, for counting their instructions:
+//                             valgrind --tool=callgrind --toggle-collect='*PlaySeason*' tollvane_bench rules
+//   tollvane_bench taps [N]   the tapped season alone; TOLLVANE_BENCH_PROFILE_FRAME or _TAP set to an index
+//                             from its tables, with --toggle-collect='*ProfiledFrame*' or '*ProfiledTap*',
+//                             counts that one frame or tap
 //   tollvane_bench save DAY   taps a season to the morning of DAY and leaves its save in $XDG_DATA_HOME/tollvane
 //   tollvane_bench window     taps a season in the game's window, to see what a whole season leaves in memory
 #include "tollvane_bench.h"
@@ -161,7 +166,7 @@ int Table(int rounds) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: tollvane_bench [ROUNDS] | tollvane_bench save DAY | tollvane_bench window\n");
+  std::fprintf(stderr, "usage: tollvane_bench [ROUNDS] | rules | taps [ROUNDS] | save DAY | window\n");
   return 2;
 }
 
@@ -173,6 +178,11 @@ int Run(const std::vector<std::string_view>& args) {
     return TapSaveToDay(kTappedSeed, day) ? 0 : Fault("the tapped season never reached that morning");
   }
   if (args[0] == "window" && args.size() == 1) return TapSeasonInWindow(kTappedSeed) ? 0 : Fault("stuck");
+  if (args[0] == "rules" && args.size() == 1) return MeasureRules();
+  if (args[0] == "taps" && args.size() <= 2) {
+    const int rounds = args.size() == 2 ? std::atoi(std::string(args[1]).c_str()) : 3;
+    return rounds > 0 ? MeasureTaps(rounds) : Usage();
+  }
   const int rounds = std::atoi(std::string(args[0]).c_str());
   return rounds > 0 && args.size() == 1 ? Table(rounds) : Usage();
 }
