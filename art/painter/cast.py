@@ -255,7 +255,7 @@ def stand_in(index):
         slope=float(stance.uniform(-0.4, 0.5)) + (0.2 if woman else 0.0), stout=max(0.0, (build - 1.05) * 3),
         tilt=float(stance.uniform(-0.09, 0.1)), shrug=float(stance.choice([0, 0, 0.3])),
         neck_length=float(0.78 + 0.22 * smoothstep_age(age, 10, 19)) * (1.08 if build < 0.9 else 1.0),
-        hold=(float(stance.uniform(-0.4, 0.15)), float(stance.uniform(-0.6, 0.1))), size=float(stance.uniform(0.93, 1.05)),
+        hold=(float(stance.uniform(-0.45, 0.05)), float(stance.uniform(-0.6, 0.1))), size=float(stance.uniform(0.93, 1.05)),
         prop_angle=float(stance.uniform(-0.16, 0.08)),
         robe=CLOTHS[index % len(CLOTHS)],
         collar=CLOTHS[(index * 3 + 4) % len(CLOTHS)], patches=int(draw.integers(1, 5)), prop=TOOLS[index],
