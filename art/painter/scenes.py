@@ -6,10 +6,10 @@ those stay quiet: open sky above, mist and bare earth below.
 
 import numpy as np
 
-from . import brush, people, terrain, works
+from . import brush, burning, people, terrain, works
 from . import scroll as sc
 from .brush import smoothstep, uniform
-from .scroll import EARTH, INK, OCHRE, Scroll
+from .scroll import OCHRE, Scroll
 
 
 def depth(s, horizon, peaks=(), light=(1450, 330), ink=1.0, sun=None, hills=None):
@@ -314,26 +314,41 @@ def deer(s, x, y, h, facing=1):
 
 
 def field():
-    """The fields: terraces stepped round a hill below the stockade, millet in rows along them, people hoeing
-    and a woman bringing water; the hill's foot falls away into the valley mist."""
+    """The fields: terraces cut into the hillside that climbs from the valley to the stockade's ridge, each
+    family's plot worked its own way, a footpath zigzagging up between the banks, people hoeing and a woman
+    bringing water; the hill's flanks run on out of the picture and its foot into the valley mist."""
     s = Scroll(SCALE)
-    depth(s, 460, light=(560, 300), sun=(480, 190, 42), hills=[(120, 130, 140), (700, 70, 120), (1500, 110, 140)])
+    depth(s, 460, light=(560, 300), sun=(480, 190, 42), hills=[(120, 130, 140), (760, 60, 120), (1500, 110, 140)])
     stockade_on_ridge(s, 250, 390, 0.34, 0.85)
-    s.mist(560, 40, 0.7)
-    edges = terrain.terraces(s, 900, 290, 840, 6, reach=840, ink=1.0, bare=(1, 4))
+    s.mist(560, 40, 0.6)
+    # The hillside itself, from the ridge under the stockade up over the crown and away down past the right edge:
+    # the fields are cut into it, so it shows only round them.
+    terrain.slope(s, sc.jagged([(300, 560), (430, 440), (600, 330), (800, 250), (930, 196), (1060, 214), (1200, 250),
+                                       (1420, 330), (1700, 420), (1990, 500)], 2, 14), 1140, 1.1, fall=340, strokes=1.6, green=0.35)
+    # Scrub and a few firs on the crown above the highest field, where nobody has cleared.
+    sc.grove(s, [(880, 240, 5, 120, 40), (1180, 262, 4, 90, 34), (1520, 360, 3, 100, 40)], 0.9)
+    kinds = ["crop", "crop", "crop", "thin", "wet", "stubble", "stubble", "shoots", "shoots", "fallow"]
+    edges = terrain.terraces(s, 960, 340, 1010, 6, reach=1180, ink=1.0, bare=(1,), kinds=kinds, bow=0.13)
     top = edges[0]
     sc.hut(s, 1040, np.interp(1040, top[:, 0], top[:, 1]) - 6, 130, 50, ink=0.85)
-    places = [(0, 0.36, 58, "hoe", 1), (1, 0.62, 64, "hoe", -1), (2, 0.3, 74, "hoe", 1), (3, 0.56, 86, "hoe", -1),
-              (3, 0.7, 86, "carry", -1), (4, 0.38, 98, "hoe", 1), (2, 0.76, 74, "stand", -1)]
+    # The footpath: along each level a little way, then up its bank at a slant to the next, from the valley to the hut.
+    def on(edge, x):
+        return [x, np.interp(x, edge[:, 0], edge[:, 1]) + 10]
+
+    steps = [[700, 1100]]
+    for edge, x in zip(edges[::-1], (760, 900, 820, 950, 880, 1000)):
+        steps += [on(edge, x - 40), on(edge, x)] if steps[-1][0] < x else [on(edge, x + 40), on(edge, x)]
+    terrain.path(s, (steps + [on(top, 1030)])[::-1], 16, ink=0.8, fade_below=1060)
+    places = [(0, 0.36, 90, "hoe", 1), (1, 0.66, 100, "hoe", -1), (2, 0.3, 114, "hoe", 1), (3, 0.7, 128, "carry", -1),
+              (3, 0.36, 128, "hoe", 1), (4, 0.22, 146, "hoe", 1), (2, 0.8, 114, "stand", -1)]
     for row, t, h, pose, facing in places:
         edge = edges[row]
         x = edge[0, 0] + (edge[-1, 0] - edge[0, 0]) * t
-        y = np.interp(x, edge[:, 0], edge[:, 1]) + h * 1.05
+        y = np.interp(x, edge[:, 0], edge[:, 1]) + h * 0.85
         people.figure(s, x, y, h * 1.25, pose, facing, cloth=0.4)
-    # The hill's front: below the lowest terrace's outer bank the rock falls away into the mist.
-    low = edges[-1][::6] + [0, 60]
-    lip = np.r_[[[low[0, 0] - 120, low[0, 1] + 160]], low, [[low[-1, 0] + 120, low[-1, 1] + 160]]]
-    ridge_foot(s, lip, drop=160, frame=(-1, 820, 360, True, 0.34, False))
+    # The valley under the hill's foot, lost in mist, and dark wet rock in the near corner.
+    terrain.valley_mist(s, 1080, 70, 0.75)
+    framing_crag(s, -1, 860, 340, other=False, pine=False)
     return s.finish(vignette=0.26)
 
 
@@ -398,8 +413,13 @@ def basket(s, x, y, r, ink=1.0):
     s.add(a * weave.alpha * 0.9 * ink + np.clip(a - s.soften(a, 1.2), 0, 1) * 1.3 * ink)
 
 
-def stockade_on_ridge(s, x, y, scale=1.0, ink=1.0, burning=False):
-    """The whole stockade seen from afar: palings round a knot of thatched roofs, high on a fractured crag."""
+def stockade_on_ridge(s, x, y, scale=1.0, ink=1.0, fire=None):
+    """The whole stockade seen from afar: palings round a knot of thatched roofs, high on a fractured crag.
+
+    `fire`, if given, sets it burning: it is called once the huts stand, so the palisade still shows black
+    against the flames, broken through where the raiders came in.
+    """
+    burning = fire is not None
     w = 420 * scale
     outline = sc.jagged([(x - w * 1.4, y + 420 * scale), (x - w * 1.05, y + 180 * scale), (x - w * 0.8, y + 40 * scale),
                          (x - w * 0.6, y + 6 * scale), (x + w * 0.6, y + 6 * scale), (x + w * 0.85, y + 60 * scale),
@@ -418,16 +438,43 @@ def stockade_on_ridge(s, x, y, scale=1.0, ink=1.0, burning=False):
                                             (-0.2, -14, 120, 20), (0.2, -12, 110, 20))):
         sc.hut(s, x + dx * w, y + dy * scale, ww * scale, 34 * scale, ink=ink, smoke=(k == 1 and not burning),
                roof=roof * scale)
-    flag_x = x + w * 0.5
-    pole = s.mask().stroke([(flag_x, y), (flag_x, y - 150 * scale)], 3 * scale, tip=0.7).alpha
-    s.add(pole * 1.6 * ink)
-    cloth = s.mask().stroke([(flag_x, y - 140 * scale), (flag_x - 20 * scale, y - 144 * scale), (flag_x - 44 * scale, y - 134 * scale),
-                             (flag_x - 70 * scale, y - 140 * scale)], 18 * scale, peak=0.02).alpha
-    s.hide(cloth)
-    s.add(cloth * (0.5 if burning else 1.2), sc.RED)
+    if not burning:  # the banner comes down with the gate
+        flag_x = x + w * 0.5
+        pole = s.mask().stroke([(flag_x, y), (flag_x, y - 150 * scale)], 3 * scale, tip=0.7).alpha
+        s.add(pole * 1.6 * ink)
+        cloth = s.mask().stroke([(flag_x, y - 140 * scale), (flag_x - 20 * scale, y - 144 * scale), (flag_x - 44 * scale, y - 134 * scale),
+                                 (flag_x - 70 * scale, y - 140 * scale)], 18 * scale, peak=0.02).alpha
+        s.hide(cloth)
+        s.add(cloth * 1.2, sc.RED)
+    if burning:
+        fire(s)
     broken = ((0.35, 0.55),) if burning else ()
-    sc.palisade(s, x - w * 0.62, y - 6 * scale, x + w * 0.62, y - 6 * scale, 34 * scale, ink=ink, spacing=10 * scale,
+    sc.palisade(s, x - w * 0.62, y - 6 * scale, x + w * 0.62, y - 6 * scale, 34 * scale, ink=ink * (1.5 if burning else 1), spacing=10 * scale,
                 broken=broken)
+    if burning:
+        a, b = x - w * 0.62 + w * 1.24 * 0.35, x - w * 0.62 + w * 1.24 * 0.55
+        leaning_palings(s, a, b, y - 4 * scale, 34 * scale, 10 * scale)
+
+
+def leaning_palings(s, x0, x1, y, height, spacing):
+    """The breach: palings battered over and snapped, leaning every way or broken off short, burnt black."""
+    m = s.mask()
+    for x in np.arange(x0, x1, spacing * 1.3):
+        bx = x + uniform(-0.3, 0.3) * spacing
+        if uniform() < 0.35:  # snapped off near the ground, a splintered stub
+            h = height * uniform(0.2, 0.45)
+            top = [(bx - spacing * 0.45, y - h), (bx - spacing * 0.1, y - h - uniform(3, 8)), (bx + spacing * 0.15, y - h + 2),
+                   (bx + spacing * 0.45, y - h - uniform(2, 6))]
+            m.polygon([(bx - spacing * 0.45, y + 3)] + top + [(bx + spacing * 0.45, y + 3)])
+            continue
+        angle = brush.pick((-1, 1)) * uniform(0.35, 1.2)
+        along = np.array([np.sin(angle), -np.cos(angle)])
+        across = np.array([-along[1], along[0]]) * spacing * 0.45
+        foot, head = np.array([bx, y + 2]), np.array([bx, y + 2]) + along * height * uniform(0.8, 1.1)
+        m.polygon([foot + across, head + across, head + along * spacing, head - across, foot - across])
+    a = s.warp(m.alpha, 0.4)
+    s.hide(a)
+    s.add(a * 2.2)
 
 
 def backdrop():
@@ -482,8 +529,10 @@ def victory():
 
 
 def fall():
-    """The fall, as every defeat ends: the stockade burning on its crag at night, palings down, smoke rolling
-    off into a sky that stays darkest at the upper right, and what the raiders left on the near rock."""
+    """The fall, as every defeat ends: the stockade burning on its crag at night, its palisade broken through,
+    tongues of flame standing along it and smoke rolling off into a sky that stays darkest at the upper right,
+    lit red underneath; on the near rock, palings torn out and thrown down and the banner torn on its snapped
+    pole."""
     s = Scroll(SCALE)
     sc.sky(s, 800, 0.9)
     sc.far_range(s, [(200, 430, 200), (800, 380, 200), (1400, 420, 220), (1850, 400, 180)], 600, 0.45, 90)
@@ -492,22 +541,15 @@ def fall():
     s.mist(730, 50, 0.5)
     glow = np.exp(-(((s.X - 760) / 620) ** 2) - ((s.Y - 600) / 260) ** 2)
     s.add(glow * 0.5 * (1 + 0.2 * s.fog), sc.FIRE)
-    stockade_on_ridge(s, 760, 620, 1.2, 1.0, burning=True)
-    for x, y, size in ((470, 598, 70), (620, 560, 96), (780, 570, 80), (930, 590, 70), (1050, 600, 56), (700, 600, 50)):
-        sc.fire(s, x, y, size)
-    m = s.mask()
-    for k in range(8):
-        x0 = 480 + k * 80
-        m.stroke([(x0, 560), (x0 + 160, 400), (x0 + 420, 260), (x0 + 800, 140), (x0 + 1250, 20)], uniform(60, 130), 0.6,
-                 peak=0.8)
-    smoke = s.soften(s.warp(m.alpha, 6), 14)
-    s.hide(smoke * 0.3)
-    s.add(smoke * 1.0 * (1 + 0.3 * s.fog), INK)
-    embers = s.mask()
-    for _ in range(70):
-        ex, ey = uniform(450, 1300), uniform(150, 560)
-        embers.ellipse(ex, ey, uniform(1.5, 3.5), uniform(1.5, 3.5))
-    s.add(embers.alpha * 1.2, sc.FIRE)
+    fire = [(480, 596, 120, 30), (570, 560, 190, 44), (720, 610, 280, 76), (840, 536, 230, 50), (950, 580, 160, 40), (1050, 598, 90, 24)]
+
+    def alight(s):
+        burning.smoke(s, [(560, 470, 50), (730, 440, 70), (850, 400, 60), (960, 470, 45)], rise=560, drift=760)
+        burning.blaze(s, fire)
+        burnt_frames(s, [(560, 560, 70), (840, 532, 90), (950, 580, 60)])
+
+    stockade_on_ridge(s, 760, 620, 1.2, 1.0, fire=alight)
+    burning.sparks(s, [(x, y - h * 0.6, spread) for x, y, h, spread in fire])
     # Mist across the face, and spurs standing out of it before the crag, so the crag is not one wall of rock.
     s.mist(900, 70, 0.55)
     for x, top, w, foot in ((560, 770, 70, 1080), (1010, 930, 130, 1080), (1330, 840, 80, 1060), (1580, 740, 110, 1060)):
@@ -516,42 +558,101 @@ def fall():
     corner_rock(s, -1, 760, 760, BANK, 2.2, night=0.7)
     corner_rock(s, -1, 900, 480, BOULDER, 2.6, night=1.0)
     corner_rock(s, 1, 900, 360, LEDGE, 2.0, night=0.8)
-    fallen(s)
+    torn_banner(s, (196, 800), (214, 726), (420, 900))
+    thrown_palings(s, ((80, 940, 340, -0.14), (250, 968, 300, 0.32), (30, 1018, 280, -0.3), (340, 900, 230, -0.6)))
     return s.finish(dark_corner=(1700, 120, 700, 1.6), vignette=0.55)
 
 
-def fallen(s):
-    """What lies on the near rock: palings torn out and thrown down across each other, their upper sides lit by
-    the fire, and the banner fallen with its broken pole, hanging limp over the rock."""
-    fill, lines, shadow, lit = s.mask(), s.mask(), s.mask(), s.mask()
-    for x, y, length, angle in ((90, 930, 330, -0.12), (230, 960, 300, 0.35), (40, 1010, 280, -0.3), (330, 900, 220, -0.55)):
-        along = np.array([np.cos(angle), np.sin(angle)])
-        across = np.array([-along[1], along[0]]) * 11
-        foot, head = np.array([x, y]), np.array([x, y]) + along * length
-        outline = [foot + across, head + across, head + along * 26, head - across, foot - across]
-        fill.polygon(outline)
-        shadow.polygon([p + across * 1.6 for p in outline], 0.8)
-        lit.stroke([foot - across * 0.8, head - across * 0.8, head + along * 20], 5, 0.8, tip=0.6, jitter=0.4)
-        lines.stroke([foot + across, head + across, head + along * 26], 2.2, 0.9, tip=0.5, jitter=0.4)
-        for _ in range(5):  # split grain along the length
-            u0, v = uniform(0, 0.6), uniform(-0.6, 0.6)
-            lines.stroke([foot + along * length * u0 + across * v, foot + along * length * (u0 + uniform(0.2, 0.4)) + across * v],
-                         1.1, uniform(0.4, 0.8), jitter=0.5)
-        lines.stroke([foot - across * 1.2, foot + across * 1.2], 3, 0.8, tip=0.6)  # the torn end, splintered
-    a = s.warp(fill.alpha, 0.5)
-    s.add(s.soften(s.warp(shadow.alpha, 1.0), 5) * (1 - a) * 0.9)
+def burnt_frames(s, roofs):
+    """What stands of a burning hut, black in its own flames: the ridge pole sagging between its posts, a few
+    rafters left at angles where the thatch has gone. Each roof is (x, ridge height, half width)."""
+    m = s.mask()
+    for x, y, half in roofs:
+        sag = uniform(4, 14)
+        m.stroke([(x - half, y + 6), (x, y + sag), (x + half * 0.8, y + uniform(-4, 10))], 4, tip=0.5, jitter=0.4)
+        for u in np.linspace(-0.9, 0.7, 5):
+            foot = np.array([x + u * half, y + sag * (1 - abs(u)) + 2])
+            lean = uniform(-0.5, 0.5)
+            m.stroke([foot, foot + [lean * 18 + np.sign(u) * 14, uniform(28, 44)]], 3, tip=0.4, jitter=0.3)
+        for side in (-1, 1):
+            m.stroke([(x + side * half * 0.95, y + 4), (x + side * half * uniform(0.9, 1.05), y + 50)], 4.5, tip=0.6)
+    a = s.warp(m.alpha, 0.3)
     s.hide(a)
-    s.add(a * 0.5, OCHRE)
-    s.add(a * (0.8 + 0.5 * smoothstep(-1.2, 1.4, s.dry)) + s.warp(lines.alpha, 0.3) * 1.6)  # charred
-    s.add(s.warp(lit.alpha, 0.4) * a * 0.5, sc.FIRE)
-    pole = s.mask().stroke([(400, 905), (455, 820), (492, 776)], 7, tip=0.7, jitter=0.3).alpha
-    s.hide(pole)
-    s.add(pole * 1.6)
-    cloth = s.mask().stroke([(490, 780), (518, 796), (534, 830), (526, 866), (538, 900)], 30, peak=0.1, tip=0.5, jitter=0.3).alpha
-    cloth = s.warp(cloth, 0.8)
+    s.add(a * 2.0)
+
+
+def thrown_palings(s, palings):
+    """Palings torn out of the wall and thrown down across each other on the rock, each (x, y, length, angle) from
+    its snapped foot: a round split log, sharpened to a point at the far end, splintered where it broke, charred
+    along its underside and lit by the fire along its top, still with a turn of rope where the rail was lashed."""
+    fill, lines, shadow, lit, charred = s.mask(), s.mask(), s.mask(), s.mask(), s.mask()
+    for x, y, length, angle in palings:
+        along = np.array([np.cos(angle), np.sin(angle)])
+        across = np.array([-along[1], along[0]]) * 12
+        foot, point = np.array([x, y]), np.array([x, y]) + along * length
+        neck = point - along * 34  # where the sharpening starts
+        # The broken end: splinters of unequal length, as a paling snaps rather than saws.
+        splinters = [foot + across * v + along * uniform(-4, 22) * (1 - abs(v)) ** 0.5 for v in np.linspace(-1, 1, 7)]
+        outline = [foot - across, *splinters[1:-1], foot + across, neck + across, point + across * 0.15, neck - across * 0.6]
+        fill.polygon(outline)
+        shadow.polygon([p + across * 1.8 + [0, 6] for p in outline], 0.85)
+        lit.stroke([foot - across * 0.7, neck - across * 0.7, point], 6, 0.9, tip=0.3, jitter=0.4)
+        charred.stroke([foot + across * 0.6, neck + across * 0.6], 12, 0.9, peak=0.2, tip=0.3, jitter=0.6)
+        lines.stroke([foot + across, neck + across, point + across * 0.15], 2.4, 0.9, tip=0.5, jitter=0.4)
+        lines.stroke([neck - across, point], 1.6, 0.8, tip=0.4, jitter=0.3)  # the cut facet
+        for _ in range(6):  # split grain along the length
+            u0, v = uniform(0.05, 0.6), uniform(-0.6, 0.6)
+            lines.stroke([foot + along * length * u0 + across * v, foot + along * length * (u0 + uniform(0.15, 0.35)) + across * v],
+                         1.1, uniform(0.4, 0.8), jitter=0.5)
+        rope = foot + along * length * uniform(0.45, 0.6)
+        for d in (0, 7, 14):
+            lines.stroke([rope + along * d - across * 1.1, rope + along * (d + 4) + across * 1.1], 2.6, 0.9, tip=0.6)
+    a = s.warp(fill.alpha, 0.5)
+    s.add(s.soften(s.warp(shadow.alpha, 1.0), 5) * (1 - a) * 1.0)
+    s.hide(a)
+    s.add(a * 0.55, OCHRE)
+    s.add(a * (0.55 + 0.45 * smoothstep(-1.2, 1.4, s.dry)) + s.warp(charred.alpha, 0.8) * a * 1.3 + s.warp(lines.alpha, 0.3) * 1.6)
+    shine = s.warp(lit.alpha, 0.4) * a
+    s.hide(shine * 0.5)
+    s.add(shine * 0.6, sc.FIRE)
+
+
+def torn_banner(s, stub, snap, end):
+    """The stockade's banner brought down: the pole snapped, its stump standing from a crack at `stub` up to
+    the break at `snap`, the upper length thrown down across the rock to `end`; the red cloth hangs from it
+    torn, its fly ripped into tails and holed, its edge burnt dark, its folds in shadow."""
+    stub, snap, end = (np.array(p, float) for p in (stub, snap, end))
+    pole = s.mask()
+    pole.stroke([stub, snap], 8, tip=0.8, jitter=0.3)
+    pole.polygon([snap + [-4, 0], snap + [-1, -14], snap + [1, -4], snap + [4, -10], snap + [4, 2]])  # the splintered break
+    lying = snap + [26, 8]
+    pole.stroke([lying, end], 7, tip=0.7, jitter=0.3)
+    pole.polygon([lying + [0, -4], lying + [-14, -2], lying + [-4, 1], lying + [-12, 5], lying + [0, 4]])
+    p = s.warp(pole.alpha, 0.3)
+    s.hide(p)
+    s.add(p * 1.8)
+    # The cloth hangs from the lying pole down over the rock's edge, and its fly is torn into tails of unequal length.
+    hoist = [lying + (end - lying) * t + [0, 3] for t in (0.15, 0.85)]
+    drop = 140
+    tails = []
+    for k, u in enumerate(np.linspace(1, 0, 6)):
+        q = hoist[0] + (hoist[1] - hoist[0]) * u
+        tails.append(q + [uniform(-8, 8) + 14, drop * uniform(0.55, 1.05) + 10 * np.sin(u * 5)])
+        if k < 5:
+            tails.append(q + [(hoist[0][0] - hoist[1][0]) / 10 + 14, drop * uniform(0.3, 0.55)])
+    cloth = s.mask().polygon([hoist[0], hoist[1], *tails]).alpha
+    holes = s.mask()
+    for _ in range(3):
+        c = hoist[0] + (hoist[1] - hoist[0]) * uniform(0.2, 0.8) + [10, uniform(25, 60)]
+        holes.polygon(sc.jagged([c + [-7, 0], c + [0, -5], c + [6, 1], c + [1, 6]], 1, 3))
+    cloth = s.warp(np.clip(cloth - holes.alpha, 0, 1), 0.8)
+    s.add(s.soften(cloth, 5) * 0.7)
     s.hide(cloth)
-    s.add(cloth * (1.0 + 0.3 * smoothstep(-0.5, 1.5, s.streak)), sc.RED)
-    s.add(cloth * 0.25 + np.clip(cloth - s.soften(cloth, 1.5), 0, 1) * 0.8)
+    folds = smoothstep(0.2, 1.0, np.sin((s.X - s.Y * 0.15) / 9 + 1.5 * s.warp_x))
+    s.add(cloth * (0.95 + 0.4 * folds + 0.2 * smoothstep(-0.5, 1.5, s.streak)), sc.RED)
+    s.add(cloth * (0.15 + 0.35 * folds))
+    burnt = np.clip(cloth - s.soften(cloth, 2.5), 0, 1)
+    s.add(burnt * 1.6)
 
 
 SCALE = 1.0

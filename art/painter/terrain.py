@@ -65,26 +65,29 @@ def slope(s, outline, base, ink=0.8, colour=EARTH, fall=220.0, strokes=1.0, moss
     return edge
 
 
-def terraces(s, cx, crown, bottom, rows, reach=1000.0, ink=0.8, crop=1.0, bare=()):
+def terraces(s, cx, crown, bottom, rows, reach=1000.0, ink=0.8, crop=1.0, bare=(), kinds=None, bow=0.2):
     """Fields stepped round a hill whose crown stands at `crown`: each level follows the hill's contour.
 
     Seen from a little above, a contour is the near half of a ring round the hill: an arc bowing towards the
-    viewer, its ends turning back into the hill's flanks. The rings widen down the hill to `reach` either side
-    at the lowest, `bottom`, and each sags and swells where the ground did, so no two are alike. Rows listed in
-    `bare` are freshly hoed. Every level is split by low earth bunds into plots that each family works its own
-    way: thick crop, thin crop, fallow or fresh furrows. Returns the edges, nearest last, so that figures can be
+    viewer (by `bow` of its half width), its ends turning back into the hill's flanks. The rings widen down the
+    hill to `reach` either side at the lowest, `bottom`, and each sags and swells where the ground did, so no
+    two are alike. Rows listed in `bare` are freshly hoed. Every level is split by low earth bunds into plots
+    that each family works its own way, drawn from `kinds` (by default mostly millet): millet, thin millet,
+    fresh furrows, wet dark soil, pale stubble or green shoots. The banks under the levels stand higher in one
+    place than the next, as they were heaped by hand. Returns the edges, nearest last, so that figures can be
     stood on them.
     """
+    kinds = kinds or ["crop", "crop", "crop", "crop", "crop", "thin", "fallow", "furrows"]
     edges = []
     # Spurs and gullies run down the hill's face, so every level bends forward and back at the same places.
     lobes, phase = uniform(2.0, 3.0), uniform(0, 2 * np.pi)
     for k in range(rows + 1):
         g = (k + 0.6) / (rows + 0.6)
         half = reach * (0.28 + 0.72 * g ** 0.85) * uniform(0.95, 1.05)
-        level = crown + (bottom - crown) * g ** 1.25 - half * 0.2
+        level = crown + (bottom - crown) * g ** 1.25 - half * bow
         u = np.linspace(-1, 1, 60)
         # The ring's near half: its ends lie back on the flanks, its middle bows out towards us.
-        y = level + half * 0.2 * np.sqrt(1 - u ** 2) + brush.wobble(60, uniform(5, 12), 3) * uniform(4, 9) * np.sqrt(1 - u ** 2)
+        y = level + half * bow * np.sqrt(1 - u ** 2) + brush.wobble(60, uniform(5, 12), 3) * uniform(4, 9) * np.sqrt(1 - u ** 2)
         y += half * 0.05 * np.sin(np.pi * lobes * u + phase) * np.sqrt(1 - u ** 2)
         edges.append(np.c_[cx + half * u + uniform(-0.04, 0.04) * half * (1 - u ** 2), y])
     foot, edges = edges[-1], edges[:-1]
@@ -99,37 +102,91 @@ def terraces(s, cx, crown, bottom, rows, reach=1000.0, ink=0.8, crop=1.0, bare=(
         outline = np.r_[flank(lower[0], edge[0], -1), edge, flank(edge[-1], lower[-1], 1), lower[::-1]]
         field = s.warp(s.mask().polygon(outline).alpha, 1.2)
         s.hide(field * 0.92)
-        depth = np.clip(s.Y - _edge_height(s, spline(edge, 4)), 0, None)
-        s.add(field * ink * (0.18 + 0.12 * near) * (1 + 0.3 * s.blot), EARTH)
-        s.add(field * ink * crop * (0.12 + 0.2 * smoothstep(-0.8, 1.0, s.blot)), GREEN * 0.5 + OCHRE * 0.4)
+        line = spline(edge, 4)
+        depth = np.clip(s.Y - _edge_height(s, line), 0, None)
+        s.add(field * ink * (0.12 + 0.1 * near) * (1 + 0.3 * s.blot), EARTH)
         # The hill turns away from us at its flanks, the far one out of the light: shade them.
         sideways = np.abs(s.X - cx) / ((lower[-1, 0] - lower[0, 0]) / 2)
         s.add(field * ink * 0.6 * smoothstep(0.35, 1.0, sideways) * (0.5 + 0.7 * (s.X > cx)), EARTH * 0.5 + INK * 0.5)
         # The gullies between the spurs lie in shade.
         across = np.clip((s.X - cx) / ((lower[-1, 0] - lower[0, 0]) / 2), -1, 1)
-        s.add(field * ink * 0.35 * smoothstep(0.1, 0.9, -np.sin(np.pi * lobes * across + phase)), EARTH * 0.5 + INK * 0.5)
-        # The bank below the edge: a darker riser, then the field's own level lying flat.
-        riser = np.exp(-depth / (6 + 10 * near)) * field
-        s.add(riser * ink * 1.15 * (1 + 0.4 * s.dry).clip(0), EARTH * 0.6 + INK * 0.35)
-        rim = s.mask().stroke(spline(edge, 3), 2 + 2 * near, 0.9, jitter=0.6, sampled=True).alpha
-        s.add(rim * ink * smoothstep(-2, 0.2, s.grain))
+        s.add(field * ink * 0.3 * smoothstep(0.1, 0.9, -np.sin(np.pi * lobes * across + phase)), EARTH * 0.5 + INK * 0.5)
         cuts = [0, *sorted(brush.rng.choice(np.arange(8, 52), int(brush.rng.integers(1, 4)), replace=False)), 59]
         for a, b in zip(cuts[:-1], cuts[1:]):
-            plot, below = edge[a: b + 1], lower[a: b + 1]
-            kind = "furrows" if k in bare else brush.pick(["crop", "crop", "crop", "crop", "crop", "thin", "fallow", "furrows"])
-            if kind == "furrows":
-                furrows(s, plot, below, near, ink)
-            elif kind == "fallow":
-                s.add(s.mask().polygon(np.r_[plot, below[::-1]]).alpha * ink * 0.08 * smoothstep(-1, 1, s.dry), EARTH)
-            else:
-                crop_rows(s, plot, below, near, ink * crop * (uniform(0.8, 1.2) if kind == "crop" else uniform(0.4, 0.6)),
-                          thin=kind == "thin")
+            kind = "furrows" if k in bare else brush.pick(kinds)
+            plot(s, kind, edge[a: b + 1], lower[a: b + 1], near, ink, crop)
+        # The bank below the edge: a darker riser, heaped by hand, so it stands tall in one stretch and low in the
+        # next; then the field's own level lying flat.
+        tall = np.interp(s.X, line[:, 0], 1 + 0.6 * brush.wobble(len(line), uniform(60, 140), 2).clip(-1.2, 1.5))
+        riser = np.exp(-depth / ((5 + 9 * near) * tall)) * field
+        s.add(riser * ink * 1.1 * (1 + 0.4 * s.dry).clip(0), EARTH * 0.6 + INK * 0.35)
+        rim = s.mask().stroke(line, 2 + 2 * near, 0.9, jitter=0.6, sampled=True).alpha
+        s.add(rim * ink * smoothstep(-2, 0.2, s.grain))
         bunds = s.mask()
         for c in cuts[1:-1]:
             bunds.stroke([edge[c] + [0, 2], (edge[c] + lower[c]) / 2 + [uniform(-6, 6) + (edge[c, 0] - cx) * 0.04, 0],
                           lower[c] + [(edge[c, 0] - cx) * 0.08, -2]], 2 + 3 * near, 0.8, jitter=0.5, tip=0.4)
         s.add(s.warp(bunds.alpha, 0.6) * ink * 0.9, EARTH * 0.6 + INK * 0.4)
     return edges
+
+
+def plot(s, kind, edge, lower, near, ink, crop=1.0):
+    """One family's plot between a level's edge and the next one down, worked as `kind` says."""
+    area = s.mask().polygon(np.r_[edge, lower[::-1]]).alpha
+    if kind == "furrows":
+        s.add(area * ink * 0.1 * (1 + 0.4 * s.blot), EARTH)
+        furrows(s, edge, lower, near, ink)
+    elif kind == "wet":
+        # Soil turned and rained on: dark, pooled, with a glint of standing water here and there.
+        s.add(area * ink * (0.55 + 0.35 * smoothstep(-0.6, 1.2, s.blot)) * (0.8 + 0.3 * near), EARTH * 0.35 + INK * 0.65)
+        furrows(s, edge, lower, near, ink * 0.8)
+        s.hide(area * smoothstep(1.3, 1.9, s.blot + 0.3 * s.streak) * 0.25)
+    elif kind == "stubble":
+        # Reaped and dry, it lies paler than the plots round it.
+        s.hide(area * 0.45)
+        s.add(area * ink * 0.08 * smoothstep(-1, 1, s.dry), OCHRE)
+        stubble(s, edge, lower, near, ink)
+    elif kind == "shoots":
+        s.add(area * ink * 0.08 * (1 + 0.3 * s.blot), EARTH)
+        s.add(area * ink * (0.12 + 0.12 * smoothstep(-0.8, 1.0, s.blot)), GREEN * 0.8 + OCHRE * 0.1)
+        shoots(s, edge, lower, near, ink)
+    elif kind == "fallow":
+        s.add(area * ink * 0.08 * smoothstep(-1, 1, s.dry), EARTH)
+    else:
+        s.add(area * ink * crop * (0.1 + 0.16 * smoothstep(-0.8, 1.0, s.blot)), GREEN * 0.5 + OCHRE * 0.4)
+        crop_rows(s, edge, lower, near, ink * crop * (uniform(0.8, 1.2) if kind == "crop" else uniform(0.4, 0.6)), thin=kind == "thin")
+
+
+def _sown(edge, lower, near, spacing, gaps):
+    """Where something stands along a plot's rows, which run from just under its edge to just above the next level
+    down: (how far down the plot, the point), skipping about `gaps` of the places."""
+    count = int(3 + 3 * near)
+    for r in range(count):
+        t = (r + 0.6) / (count + 0.4)
+        for q in spline(edge * (1 - t) + lower * t, spacing * uniform(0.8, 1.25)):
+            if uniform() >= gaps:
+                yield t, q
+
+
+def stubble(s, edge, lower, near, ink):
+    """A reaped plot: pale ground and the cut stalks standing short and stiff in rows."""
+    m = s.mask()
+    for t, q in _sown(edge, lower, near, 5 + 7 * near, 0.3):
+        h = (3 + 7 * near) * uniform(0.6, 1.3) * (0.7 + 0.5 * t)
+        m.stroke([q, q + [uniform(-0.3, 0.3) * h, -h]], (0.7 + 0.6 * near) * uniform(0.7, 1.2), uniform(0.3, 0.7), tip=0.5)
+    s.add(m.alpha * ink * 0.8, OCHRE * 0.8 + INK * 0.2)
+
+
+def shoots(s, edge, lower, near, ink):
+    """New millet just up: short green tufts in tidy rows, the soil showing between."""
+    m = s.mask()
+    for t, q in _sown(edge, lower, near, 8 + 10 * near, 0.2):
+        h = (4 + 9 * near) * uniform(0.7, 1.3) * (0.7 + 0.5 * t)
+        for side in (-1, 0, 1):
+            m.stroke([q, q + [side * h * 0.25, -h * 0.6], q + [side * h * 0.5 + uniform(-1, 1), -h]], 0.8 + 0.7 * near,
+                     uniform(0.4, 0.8), peak=0.1, tip=0.3)
+    s.add(m.alpha * ink * 0.9, GREEN * 0.7 + OCHRE * 0.25)
+    s.add(m.alpha * ink * 0.15)
 
 
 def flank(a, b, outward):
