@@ -110,11 +110,25 @@ bool Fits(const Setting& s, const std::vector<Span>& lines) {
                      [&](Span line) { return WidthOf(s, line) <= s.contentWidth + kFitSlack; });
 }
 
-/// The longest start of the line that fits the box with `reserve` pixels after it.
+/// The longest start of the line that fits the box with `reserve` pixels after it. Every start is measured from
+/// one pass over the line, as WidthOf would measure it: measuring each start anew took minutes on a line of a
+/// hundred thousand characters with no break in it.
 int FittingEnd(const Setting& s, Span line, float reserve) {
+  const auto length = static_cast<std::size_t>(line.end - line.begin);
+  std::vector<float> advances(length + 1, 0);  // of the first i characters, summed in order
+  std::vector<int> counted(length + 1, 0);     // of the first i characters, those before the blanks that hang
+  for (std::size_t i = 0; i < length; ++i) {
+    const char32_t c = s.text[static_cast<std::size_t>(line.begin) + i];
+    advances[i + 1] = advances[i] + AdvanceOf(s, c);
+    counted[i + 1] = IsBlank(c) ? counted[i] : static_cast<int>(i + 1);
+  }
   int end = line.end;
-  while (end > line.begin && WidthOf(s, {line.begin, end}) + reserve > s.contentWidth + kFitSlack)
-    --end;
+  for (; end > line.begin; --end) {
+    const int n = counted[static_cast<std::size_t>(end - line.begin)];
+    const float width =
+        n == 0 ? 0 : advances[static_cast<std::size_t>(n)] + s.characterSpacing * static_cast<float>(n - 1);
+    if (!(width + reserve > s.contentWidth + kFitSlack)) break;
+  }
   return end;
 }
 

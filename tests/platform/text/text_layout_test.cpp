@@ -127,6 +127,13 @@ TEST_F(TextLayoutTest, EllipsisEndsTheLastKeptLineWhenSomethingWasCut) {
   style.wrap = false;
   const TextLayout single = engine->Layout("一二三四五六", style, width, twoLines, 1);
   EXPECT_EQ(LineTexts(single), (std::vector<std::u32string>{U"一二…"}));
+
+  // A damaged text may be one line of a hundred thousand characters; it is cut as a short one is.
+  std::string endless = "一二";
+  for (int i = 0; i < 100'000; ++i)
+    endless += "三";
+  const TextLayout longCut = engine->Layout(endless, style, width, twoLines, 1);
+  EXPECT_EQ(LineTexts(longCut), (std::vector<std::u32string>{U"一二…"}));
 }
 
 TEST_F(TextLayoutTest, WithoutWrapOnlyLineBreaksEndLines) {
