@@ -347,8 +347,9 @@ def field():
         y = np.interp(x, edge[:, 0], edge[:, 1]) + h * 0.85
         people.figure(s, x, y, h * 1.25, pose, facing, cloth=0.4)
     # The valley under the hill's foot, lost in mist, and dark wet rock in the near corner.
-    terrain.valley_mist(s, 1080, 70, 0.75)
+    terrain.valley_mist(s, 1070, 90, 0.8)
     framing_crag(s, -1, 860, 340, other=False, pine=False)
+    corner_rock(s, 1, 960, 320, LEDGE, 1.7)
     return s.finish(vignette=0.26)
 
 
@@ -558,7 +559,7 @@ def fall():
     corner_rock(s, -1, 760, 760, BANK, 2.2, night=0.7)
     corner_rock(s, -1, 900, 480, BOULDER, 2.6, night=1.0)
     corner_rock(s, 1, 900, 360, LEDGE, 2.0, night=0.8)
-    torn_banner(s, (196, 800), (214, 726), (420, 900))
+    torn_banner(s, (200, 806), (212, 758), (420, 910))
     thrown_palings(s, ((80, 940, 340, -0.14), (250, 968, 300, 0.32), (30, 1018, 280, -0.3), (340, 900, 230, -0.6)))
     return s.finish(dark_corner=(1700, 120, 700, 1.6), vignette=0.55)
 
