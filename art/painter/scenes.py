@@ -449,12 +449,11 @@ def stockade_on_ridge(s, x, y, scale=1.0, ink=1.0, fire=None):
         s.add(cloth * 1.2, sc.RED)
     if burning:
         fire(s)
-    broken = ((0.35, 0.55),) if burning else ()
+    broken = ((0.12, 0.18), (0.35, 0.55), (0.76, 0.83)) if burning else ()
     sc.palisade(s, x - w * 0.62, y - 6 * scale, x + w * 0.62, y - 6 * scale, 34 * scale, ink=ink * (1.5 if burning else 1), spacing=10 * scale,
                 broken=broken)
-    if burning:
-        a, b = x - w * 0.62 + w * 1.24 * 0.35, x - w * 0.62 + w * 1.24 * 0.55
-        leaning_palings(s, a, b, y - 4 * scale, 34 * scale, 10 * scale)
+    for a, b in broken:
+        leaning_palings(s, x - w * 0.62 + w * 1.24 * a, x - w * 0.62 + w * 1.24 * b, y - 4 * scale, 34 * scale, 10 * scale)
 
 
 def leaning_palings(s, x0, x1, y, height, spacing):
