@@ -338,7 +338,7 @@ def field():
     steps = [[700, 1100]]
     for edge, x in zip(edges[::-1], (760, 900, 820, 950, 880, 1000)):
         steps += [on(edge, x - 40), on(edge, x)] if steps[-1][0] < x else [on(edge, x + 40), on(edge, x)]
-    terrain.path(s, (steps + [on(top, 1030)])[::-1], 16, ink=0.8, fade_below=1060)
+    terrain.path(s, (steps + [on(top, 1030)])[::-1], 20, ink=1.15, fade_below=1060)
     places = [(0, 0.36, 90, "hoe", 1), (1, 0.66, 100, "hoe", -1), (2, 0.3, 114, "hoe", 1), (3, 0.7, 128, "carry", -1),
               (3, 0.36, 128, "hoe", 1), (4, 0.22, 146, "hoe", 1), (2, 0.8, 114, "stand", -1)]
     for row, t, h, pose, facing in places:
