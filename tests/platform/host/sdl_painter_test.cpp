@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -149,10 +148,8 @@ TEST_F(SdlPainterTest, AStreamingTextureShowsEachPictureFittedWholeWithBlackArou
 }
 
 TEST_F(SdlPainterTest, TheGamesWebpPicturesDecode) {
-  const char* source = std::getenv("TOLLVANE_SOURCE_DIR");
-  if (source == nullptr) GTEST_SKIP() << "run through ctest, which says where the sources are";
   const std::filesystem::path portrait =
-      std::filesystem::path(source) / "assets/resources/Tollvane/Art/Portraits/Guides/guide_asheng.webp";
+      std::filesystem::path(TOLLVANE_SOURCE_DIR) / "assets/resources/Tollvane/Art/Portraits/Guides/guide_asheng.webp";
   const TextureRef texture = host.GetPainter().LoadTexture(portrait.string());
   ASSERT_GT(texture->Width(), 100);
   ASSERT_GT(texture->Height(), 100);
