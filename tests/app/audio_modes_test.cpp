@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/audio_fixture.h"
@@ -158,9 +157,7 @@ TEST_F(AudioModesTest, ShutdownStopsEverySoundAndLeavesTheBus) {
 }
 
 TEST(AudioClipLoaderTest, ReadsTheGamesOwnClipsAndNothingOutsideItsResources) {
-  const char* source = std::getenv("TOLLVANE_SOURCE_DIR");
-  if (source == nullptr) GTEST_SKIP() << "run through ctest, which says where the sources are";
-  const Resources resources(RealFileSystem(), std::filesystem::path(source) / "assets/resources");
+  const Resources resources(RealFileSystem(), std::filesystem::path(TOLLVANE_SOURCE_DIR) / "assets/resources");
   auto device = AudioDevice::OpenSilent();
   const auto load = AudioClipLoader(*device, resources);
   for (const char* path : {"Tollvane/Audio/ui_danger", "Tollvane/Audio/BGM/bgm_morning"}) {
