@@ -5,7 +5,7 @@
 #
 #   installed_game.sh BUILD_DIR SOURCE_DIR
 #
-# Exits 77 (skipped) only when the played part cannot start its virtual display; the layout is checked first.
+# Exits non-zero, 77, when the played part cannot start its virtual display; the layout is checked first.
 set -euo pipefail
 
 build="$1"

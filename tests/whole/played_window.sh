@@ -7,7 +7,7 @@
 #   played_window.sh GAME [PREFIX]
 #
 # GAME is the executable; with PREFIX, where it is installed, the game must say that it reads its assets and its
-# typeface from there. Exits 77 (skipped) only when the virtual display cannot start. On a failure the screen and
+# typeface from there. Exits 77 when the virtual display cannot start. On a failure the screen and
 # the logs are kept in ./played_window_failed, or in the folder that TOLLVANE_WINDOW_FAILED names.
 # With TOLLVANE_WINDOW_SHOTS=DIR the screen after each click is drawn into DIR, to look at the game as played.
 set -euo pipefail
@@ -93,13 +93,13 @@ for tool in xdotool xprop openbox import; do
   command -v "$tool" >/dev/null || fail "$tool is missing: tools/packages.txt installs it"
 done
 if ! command -v Xvfb >/dev/null; then
-  echo "no Xvfb: skipped" >&2
+  echo "no Xvfb: the window cannot be played (tools/packages.txt installs it)" >&2
   exit 77
 fi
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 if ! wait_until 20 test -s "$work/display"; then
-  echo "Xvfb did not start: skipped" >&2
+  echo "Xvfb did not start: the window cannot be played" >&2
   cat "$work/xvfb.log" >&2
   exit 77
 fi

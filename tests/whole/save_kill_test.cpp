@@ -216,6 +216,8 @@ TEST(SaveKills, EveryStartAfterAKillResumesTheLastSaveOrTheOneUnderWay) {
   }
   EXPECT_EQ(UnreadableCopies(player.Path()), std::vector<std::string>{});
   EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{});
+  // Without a kill inside a save the run proves nothing about saving.
+  EXPECT_GT(midSave, 0) << "no kill fell in the middle of a save";
   std::printf("%d kills, %d saves finished, %d kills in the middle of a save, %d starts found the save under way\n",
               kills, saves, midSave, foundUnderWay);
 }

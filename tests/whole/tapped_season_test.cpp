@@ -120,6 +120,10 @@ TEST_F(TappedSeason, ARecklessPlayerLosesTheStockadeAndTapsIntoANewSeason) {
   ASSERT_TRUE(tapper.Rules().IsEnded()) << "day " << tapper.Rules().State().day << " after " << tapper.player.Taps();
   const std::vector<std::string>& flags = tapper.Rules().State().flags;
   EXPECT_EQ(std::ranges::count(flags, "ending.survived_raid"), 0);
+  // Lost by the season itself, not by the red key, which this player never touches.
+  EXPECT_EQ(std::ranges::count(flags, "ending.forbidden_first_press"), 0);
+  EXPECT_EQ(std::ranges::count_if(flags, [](const std::string& flag) { return flag.starts_with("ending."); }), 1)
+      << "one ending, and it is a loss";
 
   ASSERT_TRUE(game.Tap(kRestart));
   const auto atTheGate = [&] {

@@ -290,7 +290,7 @@ TEST(OpeningAutoPlay, OnlyAFreshRunningRunThatHasNotSeenItPlaysTheOpening) {
 
 TEST_F(OpeningTest, ADecodedVideoReachesTheScreenThroughATextureTheSizeOfTheScreen) {
   const std::filesystem::path module = TOLLVANE_VIDEO_MODULE;
-  if (!std::filesystem::exists(module)) GTEST_SKIP() << "the video decoder module is not built here: " << module;
+  ASSERT_TRUE(std::filesystem::exists(module)) << "the video decoder module is built with the game: " << module;
   TemporaryFolder clips;
   const std::filesystem::path clip = clips.Path() / "opening.mp4";
   VideoFixture::WriteClip(clip, {.frameRate = 10, .pictures = 20});  // red for a second, then blue for one
