@@ -13,6 +13,7 @@
 namespace {
 
 // The game's own window rule: the largest 16:9 window within nine tenths of the desktop, at most 1600 wide.
+// Written out again here rather than shared, so that the floor links SDL and nothing of the game's.
 SDL_Rect GameWindowBounds() {
   SDL_Rect usable{0, 0, 1600, 900};
   SDL_GetDisplayUsableBounds(0, &usable);
