@@ -28,10 +28,18 @@ class FrameClient {
   virtual void Back() = 0;
   /// Moves time on by `seconds`: tweens, routines and layout, in that order.
   virtual void Advance(float seconds) = 0;
+  /// Makes ready the frame that the screen would show now, without drawing it, and says whether it differs from
+  /// the last frame drawn. A host presents a frame only when this is true (or when the window lost its pixels).
+  virtual bool PrepareFrame() { return true; }
+  /// Draws the frame that PrepareFrame made ready, or the current one when none was made since the last Draw.
   virtual void Draw(Painter& painter) = 0;
-  /// Seconds until the screen changes by itself: 0 while anything moves, the wait until the next routine or
-  /// timer, infinity when nothing is due. The host sleeps that long unless input comes first.
+  /// Seconds until the client next needs time, whether or not the screen will change: 0 while anything moves,
+  /// the wait until the next routine, timer or sound that is due, infinity when nothing is due. The host sleeps
+  /// that long unless input comes first.
   virtual double SecondsUntilDue() const = 0;
+  /// The shortest time between two drawn frames now: a sixtieth of a second, or longer while all that moves
+  /// loops without end and may be drawn more slowly.
+  virtual double FrameInterval() const { return 1.0 / 60.0; }
 };
 
 }  // namespace Tollvane

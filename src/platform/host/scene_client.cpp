@@ -57,6 +57,10 @@ void SceneClient::Advance(float seconds) {
   ApplyLayout(scene_);
 }
 
+bool SceneClient::PrepareFrame() {
+  return true;
+}
+
 void SceneClient::Draw(Painter& painter) {
   DrawUi(scene_, painter);
   if (immediatePass_) immediatePass_(painter);
@@ -65,6 +69,10 @@ void SceneClient::Draw(Painter& painter) {
 double SceneClient::SecondsUntilDue() const {
   const double due = scene_.SecondsUntilDue();
   return extraDue_ ? std::min(due, extraDue_()) : due;
+}
+
+double SceneClient::FrameInterval() const {
+  return 1.0 / 60.0;
 }
 
 }  // namespace Tollvane

@@ -26,8 +26,10 @@ class SceneClient final : public FrameClient {
   void Wheel(Vec2 position, float notches) override;
   void Back() override;
   void Advance(float seconds) override;
+  bool PrepareFrame() override;
   void Draw(Painter& painter) override;
   double SecondsUntilDue() const override;
+  double FrameInterval() const override;
 
  private:
   Scene& scene_;
