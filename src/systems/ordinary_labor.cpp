@@ -32,8 +32,8 @@ Pressures ReadPressures(const GameState& state, int labor, double foodDays) {
   const int defense = state.metrics.defense;
   return {.foodCrisis = foodDays < 1.5 && labor > 3,
           .wallCrisis = late && foodDays >= 1.0 && defense < 22,
-          // The threshold is single precision: 6 meals for 5 mouths is just short of it.
-          .wallUrgent = late && foodDays >= 1.2f && defense < 24,
+          // Food days are reckoned in double precision: 6 meals for 5 mouths is 1.2 days, enough for the row.
+          .wallUrgent = late && foodDays >= 1.2 && defense < 24,
           .defensePlan = state.assignmentPlan == "defense" && labor > 3 && foodDays >= 1.5};
 }
 

@@ -66,8 +66,9 @@ TEST(OrdinaryLabor, TheSplitAnswersFoodWallAndPlan) {
        "粮快见底，能走的人先去找吃的；今天林子、巡山和补墙都会慢下来。"},
       {"wall urgent", 13, 12, 0, 24, 23, 0, "balanced", 32, 36, 0, 42, 3, 3,
        "胡骑快压到山口，寨墙撑不住，今天大半人转去补栅，只留少量人找粮。"},
-      // 18 meals for 15 mouths falls just short of the single-precision 1.2 days: no row, no repairs.
-      {"food just short of wall urgent", 13, 3, 12, 18, 23, 0, "balanced", 16, 0, 0, 7, 0, 0, ""},
+      // 6 meals for 5 mouths is 1.2 days exactly: the row holds, one each on the fields, the timber and the patrol.
+      {"wall urgent at exactly 1.2 days of food", 13, 3, 2, 6, 23, 0, "balanced", 8, 15, 0, 7, 0, 1,
+       "胡骑快压到山口，寨墙撑不住，今天大半人转去补栅，只留少量人找粮。"},
       {"defence plan", 4, 12, 0, 24, 30, 0, "defense", 48, 30, 0, 28, 2, 2,
        "今天先保命：采粮少一点，人手转去巡山、补墙、搬木料。"},
       {"an ordinary day", 4, 16, 0, 48, 30, 0, "balanced", 60, 24, 0, 28, 2, 1, ""},
@@ -92,6 +93,31 @@ TEST(OrdinaryLabor, TheSplitAnswersFoodWallAndPlan) {
       EXPECT_TRUE(night.Has("Work", c.rowLine)) << c.name;
     }
     EXPECT_EQ(night.state.ordinaryHuntLabor, c.huntersAsked) << c.name;
+  }
+}
+
+TEST(OrdinaryLabor, ExactlyOnePointTwoDaysOfFoodSendsTheFolkToTheWall) {
+  struct Case {
+    const char* name;
+    int injured, food;
+    bool urgent;
+    int foodAfter, woodAfter, defenseAfter;
+  };
+  // Three men on day 13 behind a wall of 23. At 1.2 days the split is 1/1/1; short of it, 2 farm and 1 patrols.
+  const Case cases[] = {
+      {"6 meals for 5 mouths", 2, 6, true, 8, 2, 24},
+      {"18 meals for 15 mouths", 12, 18, true, 20, 2, 24},
+      {"5 meals for 5 mouths", 2, 5, false, 9, 0, 23},
+  };
+  for (const Case& c : cases) {
+    FolkNight night(13, 3, c.injured, c.food);
+    night.state.metrics.defense = 23;
+    night.Resolve();
+    EXPECT_EQ(night.Has("Work", "胡骑快压到山口，寨墙撑不住，今天大半人转去补栅，只留少量人找粮。"), c.urgent)
+        << c.name;
+    EXPECT_EQ(night.state.resources.food, c.foodAfter) << c.name;
+    EXPECT_EQ(night.state.resources.wood, c.woodAfter) << c.name;
+    EXPECT_EQ(night.state.metrics.defense, c.defenseAfter) << c.name;
   }
 }
 
