@@ -291,7 +291,9 @@ void NightWork::ResolveHuntJob(RuntimeCharacter& character, const CharacterDef& 
   WorkProgressSystem::AddJobProgress(state, "hunt", GetCharacterJobProgressAmount("hunt", definition), state.day,
                                      &report, alias + "探出的猎路");
   if (food == 0 || food > 4 || injured) {
-    report.Add("值得注意", alias + "这次打猎结果很扎眼。明天要么再派他进山确认本事，要么立刻换岗止损。");
+    report.Add("值得注意", alias + "这次打猎结果很扎眼。明天要么再派" +
+                               std::string(CharacterPronoun(character, definition)) +
+                               "进山确认本事，要么立刻换岗止损。");
   }
 }
 

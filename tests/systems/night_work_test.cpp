@@ -37,9 +37,11 @@ TollvaneDesignConfig NightConfig() {
   heHe.revealThreshold = 3;
   CharacterDef hunter{.id = "character.hunter", .trueName = "猎户", .alias = "山客"};
   hunter.hiddenStats = HiddenStats{.labor = 4, .combat = 10};
+  CharacterDef huntress{.id = "character.huntress", .trueName = "猎妇", .alias = "山姑", .gender = "female"};
+  huntress.hiddenStats = hunter.hiddenStats;
   CharacterDef elder{.id = "character.elder", .trueName = "老者", .alias = "长者"};
   elder.hiddenStats = HiddenStats{.labor = 50, .culture = 10, .moraleSupport = 30};
-  config.characterRoster = {heHe, hunter, elder};
+  config.characterRoster = {heHe, hunter, huntress, elder};
   return config;
 }
 
@@ -263,6 +265,23 @@ TEST(NightHunt, AMissBringsNothingButFear) {
   EXPECT_EQ(night.state.metrics.panic, 21);
   EXPECT_EQ(night.state.activeCharacters[0].suspicion, 1);
   EXPECT_EQ(Fixtures::DrawsMade(night.random, night.seed), 3);
+}
+
+TEST(NightHunt, TheRemarkOnAStrikingHuntSendsAWomanAsHer) {
+  const std::uint32_t seed = Fixtures::FindSeed([](std::uint32_t s) { return Draw{s, 0}.AsDouble() < 0.13; });
+  struct Case {
+    const char* id;
+    const char* alias;
+    const char* remark;
+  };
+  for (const Case& c :
+       {Case{"character.hunter", "山客", "山客这次打猎结果很扎眼。明天要么再派他进山确认本事，要么立刻换岗止损。"},
+        Case{"character.huntress", "山姑", "山姑这次打猎结果很扎眼。明天要么再派她进山确认本事，要么立刻换岗止损。"}}) {
+    Night night(NightConfig(), seed);
+    night.Add(c.id, "hunt", c.alias);
+    night.Resolve();
+    EXPECT_EQ(night.Lines("值得注意"), std::vector<std::string>{c.remark}) << c.alias;
+  }
 }
 
 TEST(NightHunt, AnOrdinaryCatch) {

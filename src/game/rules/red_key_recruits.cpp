@@ -10,6 +10,7 @@
 #include "game/rules/detail/red_key_peek.h"
 #include "game/rules/rule_preferences.h"
 #include "game/rules/tollvane_game.h"
+#include "systems/character_reveal.h"
 #include "systems/delta_applier.h"
 #include "systems/state_changes.h"
 #include "systems/work_progress_system.h"
@@ -93,9 +94,9 @@ void TollvaneGame::ApplyForbiddenRecruitJobPayoff(RuntimeCharacter& worker, cons
   worker.clue += 1;
   worker.trust += 1;
   const std::string_view bonus = ApplyForbiddenRecruitJobBonus(state_, job.id);
-  Report().Add("红键兑现", worker.alias + NamePart(worker) + "站在" + job.label +
-                               "里，红键给你的答案终于落到活上。他先替你补上一处短板，线索 +1，信任 +1" +
-                               std::string(bonus));
+  Report().Add("红键兑现", worker.alias + NamePart(worker) + "站在" + job.label + "里，红键给你的答案终于落到活上。" +
+                               std::string(CharacterPronoun(worker, *character)) +
+                               "先替你补上一处短板，线索 +1，信任 +1" + std::string(bonus));
 }
 
 void TollvaneGame::AddForbiddenPayoffNightEcho() {

@@ -210,6 +210,34 @@ TEST(GameManager, TheFirstPressEndsTheRunAndTheLaterPuzzleIsPaidForOnlyWhileItRu
   EXPECT_LE(run.Game().State().resources.food, foodBefore) << "the red key never leaves more food than it found";
 }
 
+TEST(GameManager, TheBanterOnARecruitsPayoffSaysHerNameForAWoman) {
+  TollvaneDesignConfig config = Fixtures::MakeSeasonConfig();
+  CharacterDef xie{.id = "character.xie_daoyun", .trueName = "谢道韫", .alias = "谢家娘子"};
+  xie.gender = "female";
+  config.characterRoster.push_back(xie);
+  struct Case {
+    std::string id;
+    std::string alias;
+    std::string ashengLine;
+  };
+  for (const Case& c : {Case{"character.xie_daoyun", "谢家娘子",
+                             "谢家娘子今天真顶上来了。可你别只记得甜头，锅边的人也会记得你怎么先知道她的名。"},
+                        Case{"character.zu_ti", "北来客",
+                             "北来客今天真顶上来了。可你别只记得甜头，锅边的人也会记得你怎么先知道他的名。"}}) {
+    AppWorld world;
+    ManagerWorld run(world, config);
+    GameState& state = run.Game().MutableState();
+    state.phase = GamePhase::DayAssignment;
+    state.pendingArrivals.clear();
+    state.activeCharacters = {{.id = c.id, .alias = c.alias, .currentJob = "farm"}};
+    state.flags.push_back("forbidden.recruit.payoff.pending." + c.id);
+    run.record.Take();
+    run.Manager().VisitJobLocation("farm", "field");
+    ASSERT_EQ(run.record.Take(), (Lines{"feedback 真名用上了：" + c.alias, "report", "state"})) << c.id;
+    EXPECT_EQ(run.record.feedback.back().ashengLine, c.ashengLine);
+  }
+}
+
 TEST(GameManager, TheNightLeadCountsTheRationFromDusk) {
   AppWorld world;
   ManagerWorld run(world);

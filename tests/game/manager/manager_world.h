@@ -32,11 +32,11 @@ struct BusRecord {
   static inline const int kFeedbackTag = 0, kReportTag = 0, kStateTag = 0;
 };
 
-/// An application whose game manager is the real one, over the short season, in a temporary folder that a
-/// second application can resume from.
+/// An application whose game manager is the real one, over the short season (or the design data given), in a
+/// temporary folder that a second application can resume from.
 struct ManagerWorld {
-  explicit ManagerWorld(AppWorld& world) : world_(world) {
-    world_.sources.files["shipped/tollvane_design_v0_1.json"] = DumpJson(WriteRecord(MakeSeasonConfig()));
+  explicit ManagerWorld(AppWorld& world, const TollvaneDesignConfig& config = MakeSeasonConfig()) : world_(world) {
+    world_.sources.files["shipped/tollvane_design_v0_1.json"] = DumpJson(WriteRecord(config));
     AppSetup setup = world_.Setup();
     setup.game = MakerOf<GameManager>();
     app = &TollvaneApp::Ensure(world_.scene, setup);

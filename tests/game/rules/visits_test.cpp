@@ -117,7 +117,7 @@ TEST(VisitTest, ARecruitWithAPendingPayoffIsTheOneLookedAt) {
   EXPECT_EQ(table.Lines("Visit")[1], "谢家娘子见你亲自来看，先把手上的泥擦了又擦，才低声多说了几句。感情 +1。");
   EXPECT_EQ(table.Lines("红键兑现"),
             std::vector<std::string>{
-                "谢家娘子站在种田里，红键给你的答案终于落到活上。他先替你补上一处短板，线索 +1，信任 +1，粮食 +2。"});
+                "谢家娘子站在种田里，红键给你的答案终于落到活上。她先替你补上一处短板，线索 +1，信任 +1，粮食 +2。"});
   EXPECT_FALSE(table.HasFlag("forbidden.recruit.payoff.pending.character.xie_daoyun"));
   EXPECT_TRUE(table.HasFlag("forbidden.recruit.payoff.used.character.xie_daoyun"));
   EXPECT_TRUE(table.HasFlag("forbidden.recruit.payoff.today.2.character.xie_daoyun"));
@@ -134,6 +134,26 @@ TEST(VisitTest, ARecruitWithAPendingPayoffIsTheOneLookedAt) {
   EXPECT_EQ(table.Lines("红键兑现")[1],
             "入夜点名时，谢家娘子的名字被念得更重。白天红键偷来的答案已经落到岗位上，线索 +1，信任 +1 "
             "都留在账里；可火边也记住了：寨主曾经提前知道这个名字。");
+}
+
+TEST(VisitTest, TheRecruitsPayoffLineSaysSheForAWomanAndHeForAMan) {
+  struct Case {
+    std::string id;
+    std::string line;
+  };
+  for (const Case& c :
+       {Case{"character.xie_daoyun",
+             "谢家娘子站在种田里，红键给你的答案终于落到活上。她先替你补上一处短板，线索 +1，信任 +1，粮食 +2。"},
+        Case{"character.zu_ti",
+             "北来客站在种田里，红键给你的答案终于落到活上。他先替你补上一处短板，线索 +1，信任 +1，粮食 +2。"}}) {
+    Table table;
+    GameState state = FarmDay(table);
+    state.activeCharacters.push_back(Worker("character.xie_daoyun", "谢家娘子", "farm"));
+    state.flags.push_back("forbidden.recruit.payoff.pending." + c.id);
+    table.StartDay(2, 1, state);
+    ASSERT_TRUE(table.Game().VisitJobLocation("farm", "field"));
+    EXPECT_EQ(table.Lines("红键兑现"), std::vector<std::string>{c.line}) << c.id;
+  }
 }
 
 TEST(VisitTest, FitDecidesTheProgress) {
