@@ -6,13 +6,12 @@
 #include <numeric>
 
 #include "core/error.h"
+#include "core/utf8.h"
 
 namespace Tollvane {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// A repeated key keeps its first place and takes its last value, as an ordered map does.
 void MergeRepeatedKeys(JsonValue::Object& members) {
@@ -189,7 +188,7 @@ JsonValue& JsonValue::Set(std::string_view key, JsonValue value) {
 }
 
 JsonValue ParseJson(std::string_view text, std::string_view source) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  text = Utf8::WithoutByteOrderMark(text);
   Builder builder;
   if (!Json::sax_parse(text, &builder)) {
     throw Error(ErrorKind::Format, std::string(source) + ": " + builder.ErrorText());

@@ -31,6 +31,8 @@ std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
 /// Empty or white space only.
 bool IsBlank(std::string_view text);
+/// The text after its leading byte order mark, if it has one: editors put it first, and it says nothing.
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 bool Contains(std::string_view text, std::string_view needle);
 bool StartsWith(std::string_view text, std::string_view prefix);

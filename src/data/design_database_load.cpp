@@ -31,11 +31,11 @@ void CheckNumbers(const JsonValue& value, const std::string& path) {
       CheckNumbers(member, path + "." + key);
 }
 
-// A blank document or a bare null parses to nothing; anything else must be the record, or the reader's error
-// names the source and the key.
+// A blank document or a bare null parses to nothing, with or without the byte order mark an editor may put
+// first; anything else must be the record, or the reader's error names the source and the key.
 template <class T>
 std::optional<T> ParseRecord(std::string_view text, std::string_view source) {
-  if (Utf8::IsBlank(text)) return std::nullopt;
+  if (Utf8::IsBlank(Utf8::WithoutByteOrderMark(text))) return std::nullopt;
   const JsonValue json = ParseJson(text, source);
   if (json.IsNull()) return std::nullopt;
   CheckNumbers(json, std::string(source));

@@ -212,6 +212,34 @@ TEST(ConfigLoading, OptionalTablesMayBeLeftOutButRequiredOnesMayNot) {
   }
 }
 
+// An editor may save an emptied file with a byte order mark: it is as empty as the file without one.
+TEST(ConfigLoading, ABlankTableIsEmptyWithOrWithoutAByteOrderMark) {
+  for (const std::string blank : {"", " \n\t", "\xEF\xBB\xBF", "\xEF\xBB\xBF \r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(blank));
+    MemorySources shipped;
+    AddShippedManifest(shipped, "shipped manifest");
+    shipped.files["shipped/Tollvane/Config/tables/events.json"] = blank;
+    shipped.files["shipped/Tollvane/Config/tables/crafting.json"] = blank;
+    const TollvaneDesignDatabase fromFiles = TollvaneDesignDatabase::LoadDefault(shipped);
+    EXPECT_TRUE(fromFiles.Events().empty());
+    EXPECT_TRUE(fromFiles.Items().empty());
+    EXPECT_EQ(fromFiles.Jobs().size(), 9u);
+
+    MemorySources resources;
+    AddResourcesConfig(resources, Manifest("Tables/", ""), "resources");
+    resources.resources["Tollvane/Config/Tables/judgements"] = blank;
+    const TollvaneDesignDatabase fromResources = TollvaneDesignDatabase::LoadDefault(resources);
+    EXPECT_TRUE(fromResources.Judgements().empty());
+    EXPECT_EQ(fromResources.GetUiText("from"), "resources");
+
+    // The single file holds the whole configuration: a blank one gives nothing to play.
+    MemorySources single;
+    single.files["design.json"] = blank;
+    ExpectFailure([&] { TollvaneDesignDatabase::LoadFromFile(single, "design.json"); }, ErrorKind::InvalidOperation,
+                  "Failed to parse Tollvane config.");
+  }
+}
+
 // The manifest's schema version stands in only when the core table gives no record.
 TEST(ConfigLoading, SchemaVersionComesFromTheCoreTable) {
   MemorySources sources;
