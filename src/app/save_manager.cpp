@@ -108,7 +108,7 @@ std::optional<std::string> SaveManager::LoadFileJson() {
   try {
     return files_.ReadText(legacySaveFileName_);
   } catch (const std::exception& error) {
-    Log::Warning("Tollvane SaveManager failed to read the save file " + LegacySavePath() + ": " + error.what());
+    Log::Warning("Tollvane SaveManager failed to load save at " + LegacySavePath() + ": " + error.what());
     return std::nullopt;
   }
 }

@@ -32,7 +32,7 @@ int main() {
   try {
     return Tollvane::Play();
   } catch (const std::exception& error) {
-    Tollvane::Log::Exception("棠溪垒 could not start", error);
+    Tollvane::Log::Exception("Tollvane could not start", error);
     return 1;
   }
 }

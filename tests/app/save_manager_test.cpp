@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,21 @@ TEST_F(SaveManagerTest, AStoreThatCannotBeReadIsNoSaveAndNoCrash) {
   faulty.FailCall(FileStep::Read, 1);
   EXPECT_FALSE(failingSave.HasSave());
   EXPECT_EQ(failingSave.Load(), std::nullopt);
+}
+
+TEST_F(SaveManagerTest, AFileThatCannotBeReadIsAFailedLoadAtItsPath) {
+  GameState inFile = RunOnDay(6);
+  folder.Put(kFile, SaveText::Write(inFile));
+  FaultyFileSystem faulty(files);
+  PreferenceStore faultyStore(faulty, folder.Path());
+  SaveManager faultySave(faultyStore, faulty, folder.Path());
+  faulty.FailCall(FileStep::Read, 1);
+  EXPECT_EQ(faultySave.Load(), std::nullopt);
+  const std::string failed = "Tollvane SaveManager failed to load save at " + faultySave.LegacySavePath() + ": ";
+  const std::vector<std::string> warnings = log.Texts(LogLevel::Warning);
+  EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& line) {
+    return line.starts_with(failed);
+  })) << testing::PrintToString(warnings);
 }
 
 TEST(SaveTextTest, TheTimeHasSevenDecimalsAndReadsBack) {

@@ -103,7 +103,7 @@ void UIManager::Close(const UIScreenType& type) {
   try {
     screen->Close();
   } catch (const std::exception& error) {
-    Log::Exception("Closing " + std::string(type.name) + " failed", error);
+    Log::Exception("Tollvane UIManager failed to close " + std::string(type.name), error);
   }
   std::erase(closing_, type.id);
   std::erase_if(opened_, [&](const Entry& e) { return e.type == type; });
@@ -156,7 +156,7 @@ void UIManager::RaiseClosed(const UIScreenType& type) {
     try {
       callback.call(type);
     } catch (const std::exception& error) {
-      Log::Exception("A callback on the closing of " + std::string(type.name) + " failed", error);
+      Log::Exception("Tollvane UIManager failed in a callback on the closing of " + std::string(type.name), error);
     }
   }
 }

@@ -171,6 +171,7 @@ TEST_F(WindowManagerTest, AFailingCloseStepIsLoggedAndTheScreenStillCloses) {
   Crafting& crafting = Prepare<Crafting>();
   crafting.onClose = [] { throw std::runtime_error("a tween target went missing"); };
   int closedEvents = 0;
+  manager.AddClosed([](const UIScreenType&) { throw std::runtime_error("the listener was gone"); });
   manager.AddClosed([&](const UIScreenType&) { ++closedEvents; });
   manager.Open<Crafting>();
   LogCapture capture;
@@ -179,8 +180,14 @@ TEST_F(WindowManagerTest, AFailingCloseStepIsLoggedAndTheScreenStillCloses) {
   EXPECT_FALSE(crafting.Owner().ActiveSelf());
   EXPECT_FALSE(manager.IsOpen<Crafting>());
   EXPECT_TRUE(manager.Stack(UILayer::Window).empty());
-  EXPECT_EQ(closedEvents, 1);
-  EXPECT_TRUE(capture.Contains(LogLevel::Exception, "a tween target went missing"));
+  EXPECT_EQ(closedEvents, 1) << "a failing callback does not keep the next one from its call";
+  // Like every line of the game's log, both begin with the game's name and the component's.
+  const std::vector<std::string> lines = capture.Texts(LogLevel::Exception);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].starts_with("Tollvane UIManager failed to close Crafting: ")) << lines[0];
+  EXPECT_TRUE(lines[0].ends_with("a tween target went missing")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("Tollvane UIManager failed in a callback on the closing of Crafting: ")) << lines[1];
+  EXPECT_TRUE(lines[1].ends_with("the listener was gone")) << lines[1];
 }
 
 TEST_F(WindowManagerTest, AScreenDestroyedElsewhereCountsAsClosedAndIsMadeAnew) {
