@@ -69,6 +69,18 @@ TEST(WorkProgress, TheTopIsReachedOnceAndThenNothingMoves) {
   EXPECT_EQ(state.workProgress[0].lastDay, 5);
 }
 
+// A damaged save may list a project above the top: it reads as full, and more work changes nothing at all.
+TEST(WorkProgress, AProjectSavedAboveTheTopIsLeftAsItStands) {
+  GameState state = StateWith({{.id = "field", .progress = 620, .rewardTier = 0, .lastDelta = 7, .lastDay = 3}});
+  DailyReport report;
+  const WorkProgressResult result = Wp::AddProgress(state, "field", 30, 6, &report, "普通人种粮");
+  EXPECT_TRUE(result.ProjectId.empty());
+  EXPECT_TRUE(report.entries.empty());
+  EXPECT_EQ(state.workProgress[0], (WorkProgressState{"field", 620, 0, 7, 3}));
+  EXPECT_EQ(state.resources, ResourceState{});
+  EXPECT_EQ(Wp::GetProgress(state, "field"), 500);
+}
+
 TEST(WorkProgress, NothingOrLessIsNoProgress) {
   GameState state = StateWith({});
   DailyReport report;
