@@ -22,13 +22,26 @@ std::string_view CharacterPronoun(const RuntimeCharacter& character, const Chara
   return woman ? "她" : "他";
 }
 
+std::string SpokenOf(std::string_view line, const RuntimeCharacter& character, const CharacterDef& definition) {
+  constexpr std::string_view kHe = "他";
+  const std::string_view pronoun = CharacterPronoun(character, definition);
+  std::string spoken;
+  for (std::size_t at = 0;;) {
+    const std::size_t found = line.find(kHe, at);
+    spoken += line.substr(at, found - at);
+    if (found == std::string_view::npos) return spoken;
+    spoken += pronoun;
+    at = found + kHe.size();
+  }
+}
+
 void TryNaturalReveal(GameState& state, RuntimeCharacter& character, const CharacterDef& definition,
                       DailyReport& report) {
   if (character.revealed || definition.revealThreshold <= 0 || character.clue < definition.revealThreshold) return;
   character.revealed = true;
   ++state.runStats.naturalReveals;
-  report.Add("Reveal", character.alias + "的真实身份自然显露：" + std::string(CharacterPronoun(character, definition)) +
-                           "就是" + character.trueName + "。");
+  report.Add("Reveal", character.alias + SpokenOf("的真实身份自然显露：他就是", character, definition) +
+                           character.trueName + "。");
 }
 
 }  // namespace Tollvane

@@ -224,8 +224,8 @@ void NightWork::NoteJobFit(RuntimeCharacter& character, const CharacterDef& defi
     ++character.clue;
     DeltaApplier::AddMetric(state.metrics, "morale", 1);
     if (ShouldReportJobSignal(state, character, job.id, true)) {
-      report.Add("值得注意", character.alias + "在" + job.label + "上显得格外合适，寨中人开始重新看" +
-                                 std::string(CharacterPronoun(character, definition)) + "。");
+      report.Add("值得注意", character.alias + "在" + job.label +
+                                 SpokenOf("上显得格外合适，寨中人开始重新看他。", character, definition));
     }
   }
   if (Lists(definition.badJobs, job.id)) {
@@ -291,9 +291,8 @@ void NightWork::ResolveHuntJob(RuntimeCharacter& character, const CharacterDef& 
   WorkProgressSystem::AddJobProgress(state, "hunt", GetCharacterJobProgressAmount("hunt", definition), state.day,
                                      &report, alias + "探出的猎路");
   if (food == 0 || food > 4 || injured) {
-    report.Add("值得注意", alias + "这次打猎结果很扎眼。明天要么再派" +
-                               std::string(CharacterPronoun(character, definition)) +
-                               "进山确认本事，要么立刻换岗止损。");
+    report.Add("值得注意", alias + SpokenOf("这次打猎结果很扎眼。明天要么再派他进山确认本事，要么立刻换岗止损。",
+                                            character, definition));
   }
 }
 

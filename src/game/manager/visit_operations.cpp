@@ -195,8 +195,8 @@ void GameManager::VisitJobLocation(std::string jobId, std::string sceneIdOverrid
     const RuntimeCharacter* now = game_->FindRuntimeCharacter(recruit->id);
     const RuntimeCharacter& who = now ? *now : *recruit;
     const std::string name = BuildRuntimeCharacterName(&who);
-    const std::string pronoun(CharacterPronoun(who, RosterRecordOf(game_->Database(), who.id)));
-    options.banter = {name + "今天真顶上来了。可你别只记得甜头，锅边的人也会记得你怎么先知道" + pronoun + "的名。",
+    options.banter = {name + SpokenOf("今天真顶上来了。可你别只记得甜头，锅边的人也会记得你怎么先知道他的名。", who,
+                                      RosterRecordOf(game_->Database(), who.id)),
                       "有用，太有用了。坏就坏在有用。寨主，捷径一旦真的管用，下一次你会更难忍住。"};
     title = "真名用上了：" + who.alias;
     lead = "你去了" + GetSceneShortLabel(sceneId) + "，红键偷来的答案终于落到活上。\n" + name + "站在" +

@@ -94,9 +94,10 @@ void TollvaneGame::ApplyForbiddenRecruitJobPayoff(RuntimeCharacter& worker, cons
   worker.clue += 1;
   worker.trust += 1;
   const std::string_view bonus = ApplyForbiddenRecruitJobBonus(state_, job.id);
-  Report().Add("红键兑现", worker.alias + NamePart(worker) + "站在" + job.label + "里，红键给你的答案终于落到活上。" +
-                               std::string(CharacterPronoun(worker, *character)) +
-                               "先替你补上一处短板，线索 +1，信任 +1" + std::string(bonus));
+  Report().Add("红键兑现", worker.alias + NamePart(worker) + "站在" + job.label +
+                               SpokenOf("里，红键给你的答案终于落到活上。他先替你补上一处短板，线索 +1，信任 +1",
+                                        worker, *character) +
+                               std::string(bonus));
 }
 
 void TollvaneGame::AddForbiddenPayoffNightEcho() {
