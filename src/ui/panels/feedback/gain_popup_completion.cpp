@@ -233,10 +233,8 @@ Button& FindOrCreateActionButton(GameObject& parent, std::string_view name, std:
   Button& button = node.AddComponent<Button>();
   button.targetGraphic = &face;
   UIButtonSkin& skin = node.AddComponent<UIButtonSkin>();
-  // The layers are brushed bands rather than hard boxes, so the light and the shade read as wood grain.
-  SpriteRef band = sprites ? sprites->LoadSprite(kBandSprite) : nullptr;
   for (const ButtonLayer& layer : kButtonLayers) {
-    AddImage(node, std::string(layer.name), layer.anchors, {.color = layer.color, .sprite = band, .sliced = true});
+    AddImage(node, std::string(layer.name), layer.anchors, {.color = layer.color});
   }
   // Shrinks for the longer captions ("红键已经落账", "听" and a name and "说") rather than spilling out.
   AddText(node, "Label", {0, 0, 1, 1},
