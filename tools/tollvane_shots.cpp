@@ -1,7 +1,9 @@
-// Pictures of the real game for the developers: `tollvane_shots DIR [NAME...]` plays a fresh game into each
-// state of the shot book, headless, and writes DIR/NAME.png. With names, only those shots.
+// Pictures of the real game for the developers: `tollvane_shots [--size WxH] DIR [NAME...]` plays a fresh game
+// into each state of the shot book, headless, and writes DIR/NAME.png, at 1600 x 900 unless a size is given.
+// With names, only those shots.
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -29,15 +31,35 @@ bool Wanted(const Tollvane::Shot& shot, const std::vector<std::string>& names) {
   return false;
 }
 
+struct ScreenSize {
+  int width = 1600, height = 900;
+};
+
+// Reads a size written as "1280x720"; false for anything else.
+bool ReadSize(const std::string& text, ScreenSize& size) {
+  char* end = nullptr;
+  const long width = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str() || *end != 'x') return false;
+  const char* heightText = end + 1;
+  const long height = std::strtol(heightText, &end, 10);
+  if (end == heightText || *end != '\0' || width < 320 || height < 240 || width > 8192 || height > 8192) return false;
+  size = {static_cast<int>(width), static_cast<int>(height)};
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: tollvane_shots DIR [NAME...]\n");
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  ScreenSize size;
+  const bool sized = arguments.size() >= 2 && arguments[0] == "--size";
+  if (sized && ReadSize(arguments[1], size)) arguments.erase(arguments.begin(), arguments.begin() + 2);
+  if (arguments.empty() || arguments[0] == "--size") {
+    std::fprintf(stderr, "usage: tollvane_shots [--size WxH] DIR [NAME...]\n");
     return 2;
   }
-  const std::filesystem::path folder = argv[1];
-  const std::vector<std::string> names(argv + 2, argv + argc);
+  const std::filesystem::path folder = arguments[0];
+  const std::vector<std::string> names(arguments.begin() + 1, arguments.end());
   try {
     std::filesystem::create_directories(folder);
     const Tollvane::Path assets = Tollvane::FindAssetsFolder(Tollvane::CurrentExecutable(), "tollvane");
@@ -48,7 +70,7 @@ int main(int argc, char** argv) {
       const std::filesystem::path player = folder / ".player" / std::string(shot.name);
       std::filesystem::remove_all(player);
       Tollvane::TollvaneScreens screens;
-      Tollvane::PlayedGame game(Tollvane::StorageFoldersAt(assets, player), &screens);
+      Tollvane::PlayedGame game(Tollvane::StorageFoldersAt(assets, player), &screens, size.width, size.height);
       PassTheOpening(game);
       shot.play(game);
       const std::string file = (folder / (std::string(shot.name) + ".png")).string();

@@ -108,6 +108,14 @@ Shot NightShot(std::string_view name, std::function<void(GameState&, int seasonL
           }};
 }
 
+// A bare larder after two days of hunger, panic high and order all but gone.
+void StarvingNight(GameState& state, int) {
+  state.resources.food = 0;
+  state.starvationDays = 2;
+  state.metrics.panic = 82;
+  state.metrics.order = 14;
+}
+
 }  // namespace
 
 void AddOverlayShots(std::vector<Shot>& shots) {
@@ -123,12 +131,13 @@ void AddOverlayShots(std::vector<Shot>& shots) {
     state.metrics.order = 80;
     state.metrics.panic = 4;
   }));
-  shots.push_back(NightShot("report_deadly", [](GameState& state, int) {
-    state.resources.food = 0;
-    state.starvationDays = 2;
-    state.metrics.panic = 82;
-    state.metrics.order = 14;
-  }));
+  shots.push_back(NightShot("report_deadly", StarvingNight));
+  // The longest page there is: nine entries of the starving night on the report's second page.
+  shots.push_back({"report_long", [](PlayedGame& game) {
+                     NightShot("", StarvingNight).play(game);
+                     game.Tap("Window/NightReportPanel/NextButton");
+                     game.Step(5.0);
+                   }});
   shots.push_back(NightShot("report_final", [](GameState& state, int seasonLength) {
     state.day = seasonLength;
     state.metrics.defense = 80;

@@ -65,6 +65,12 @@ void AddPageShots(std::vector<Shot>& shots) {
                      SkipTutorial(game);
                      game.Step(0.5);
                    }});
+  // The first group at the gate asked in: the arrival popup with the guides' banter and the newcomer's words.
+  shots.push_back({"arrival_popup", [](PlayedGame& game) {
+                     SkipTutorial(game);
+                     game.Tap("Panel/MainPagePanel/AcceptFirstButton");
+                     game.Step(6.0);  // past the typing of the body and the lines
+                   }});
   // The gate cleared and the day's work assigned: three columns, the scene dock and the day's buttons.
   shots.push_back({"calm_day", [](PlayedGame& game) {
                      SkipTutorial(game);

@@ -50,6 +50,12 @@ float ScrollView::MaxScrollOffset() const {
   return std::max(0.0f, contentHeight - viewHeight);
 }
 
+float ScrollView::ContentHeight() const {
+  float contentHeight = 0, viewHeight = 0;
+  Extent(contentHeight, viewHeight);
+  return contentHeight;
+}
+
 void ScrollView::SetScrollOffset(float offset) {
   RectTransform* moved = content.Get();
   if (!moved) return;
@@ -95,7 +101,32 @@ void ScrollView::OnScroll(const PointerEvent& event) {
   SetScrollOffset(ScrollOffset() - event.scroll * scrollSensitivity);
 }
 
+// Made on the first frame, when the viewport is known; moved to the top again when the screen has added a child
+// after it (a body moved into the viewport), so that the bar is never drawn under the words.
+void ScrollView::KeepBarOverTheView() {
+  const RectTransform* view = View();
+  if (!view) return;
+  GameObject& over = view->Owner();
+  ScrollBar* bar = bar_.Get();
+  if (!bar) {
+    GameObject& node = over.AddChild("ScrollBar");
+    node.AddComponent<RectTransform>().Stretch();
+    bar = &node.AddComponent<ScrollBar>();
+    bar->raycastTarget = false;
+    bar->color = {0.17f, 0.11f, 0.06f, 1};  // ink, for content that is not itself a text
+    bar->view = this;
+    bar_ = bar;
+  }
+  GameObject& node = bar->Owner();
+  if (node.Parent() != &over) {
+    node.SetParent(&over);
+    node.GetOrAddComponent<RectTransform>().Stretch();
+  }
+  if (node.SiblingIndex() != over.ChildCount() - 1) node.SetAsLastSibling();
+}
+
 void ScrollView::Update(float) {
+  KeepBarOverTheView();
   const float dt = GetScene().Time().unscaledDeltaTime;
   if (dt <= 0) return;
   if (const RectTransform* moved = content.Get()) {
@@ -124,6 +155,7 @@ void ScrollView::Update(float) {
 void ScrollView::Remap(const CloneMap& map) {
   content = map.Follow(content);
   viewport = map.Follow(viewport);
+  bar_ = map.Follow(bar_);
 }
 
 }  // namespace Tollvane

@@ -3,6 +3,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_bar.h"
 
 namespace Tollvane {
 
@@ -19,7 +20,9 @@ class ContentSizeFitter : public ComponentOf<ContentSizeFitter> {
 
 /// Scrolls a content rectangle (a child of the viewport) up and down inside the viewport, by wheel and by
 /// drag, and glides on after a drag with inertia. The content never leaves the viewport's top and bottom
-/// edges; content shorter than the viewport stays at the top.
+/// edges; content shorter than the viewport stays at the top. While the content is taller than the viewport, a
+/// thin bar at the viewport's right edge shows where the view lies in it (a ScrollBar, kept as the viewport's
+/// last child from the first frame on); it takes no taps.
 class ScrollView : public ComponentOf<ScrollView>, public PointerHandler {
  public:
   Weak<RectTransform> content;
@@ -35,6 +38,8 @@ class ScrollView : public ComponentOf<ScrollView>, public PointerHandler {
   float ScrollOffset() const;
   void SetScrollOffset(float offset);
   float MaxScrollOffset() const;
+  /// The content's height in the viewport's units.
+  float ContentHeight() const;
   /// 1 at the top, 0 at the bottom.
   float VerticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float position);
@@ -55,10 +60,12 @@ class ScrollView : public ComponentOf<ScrollView>, public PointerHandler {
   const RectTransform* View() const;
   float Extent(float& contentHeight, float& viewHeight) const;
   float DeviceScale() const;
+  void KeepBarOverTheView();
 
   float velocity_ = 0;
   float draggedThisFrame_ = 0;
   bool dragging_ = false;
+  Weak<ScrollBar> bar_;
 };
 
 }  // namespace Tollvane

@@ -5,6 +5,7 @@
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_bar.h"
 
 namespace Tollvane {
 
@@ -48,11 +49,14 @@ float Text::CurrentScale() const {
 const TextLayout& Text::LayoutAt(float scale) const {
   const auto* rect = GetComponent<RectTransform>();
   const Vec2 size = rect ? rect->Size() : Vec2{};
-  if (stale_ || size != laidOutSize_ || scale != laidOutScale_) {
-    layout_ = gEngine && scale > 0 ? gEngine->Layout(text_, style_, size.x, size.y, scale) : TextLayout{};
+  if (stale_ || size != laidOutSize_ || scale != laidOutScale_ || scrollable != laidOutScrollable_) {
+    TextStyle style = style_;
+    if (scrollable) style.marginRight += kScrollBarLane;
+    layout_ = gEngine && scale > 0 ? gEngine->Layout(text_, style, size.x, size.y, scale) : TextLayout{};
     stale_ = false;
     laidOutSize_ = size;
     laidOutScale_ = scale;
+    laidOutScrollable_ = scrollable;
   }
   return layout_;
 }
@@ -99,7 +103,9 @@ void Text::Draw(Painter& painter, const DrawFrame& frame) const {
   Placement at = place;
   at.rect.y -= scroll_ * frame.DeviceScale();
   painter.DrawText(layout, at, paint, visible);
-  if (scrollable) painter.PopClip();
+  if (!scrollable) return;
+  painter.PopClip();
+  DrawScrollBar(painter, frame, box, scroll_, layout.PreferredHeight(), color * stateTint);
 }
 
 }  // namespace Tollvane

@@ -11,7 +11,8 @@ namespace Tollvane {
 
 /// A text node: the characters drawn as they stand (no markup), set by the TextEngine into the node's
 /// rectangle. Its colour is the Graphic's. With `scrollable` the text scrolls inside its own rectangle by wheel
-/// and drag, clipped to it.
+/// and drag, clipped to it, and while it runs on below its rectangle a thin bar in its own ink shows where the
+/// reader is; its lines keep clear of the bar's lane.
 class Text : public ComponentOf<Text, Graphic>, public PointerHandler {
  public:
   /// The largest limit: every character visible.
@@ -63,6 +64,7 @@ class Text : public ComponentOf<Text, Graphic>, public PointerHandler {
   mutable bool stale_ = true;
   mutable Vec2 laidOutSize_;
   mutable float laidOutScale_ = 0;
+  mutable bool laidOutScrollable_ = false;
   mutable TextLayout layout_;
 };
 

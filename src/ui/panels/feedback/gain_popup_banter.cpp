@@ -52,17 +52,18 @@ constexpr LineText kSubjectLine{"SubjectLineText", {0.37f, 0.36f, 0.78f, 0.58f}}
 constexpr LineText kStrategistLine{"StrategistLineText", {0.37f, 0.08f, 0.78f, 0.33f}};
 constexpr std::array kLineTexts{kAshengLine, kSubjectLine, kStrategistLine};
 
-TextLook GuideTextLook(float size, TextAlignX align) {
-  return {.size = size, .bold = true, .align = align, .color = kGuideInk};
-}
-
-Text& CreateGuideText(GameObject& root, std::string_view name, Anchors anchors, float size, TextAlignX align,
+Text& CreateGuideText(GameObject& root, std::string_view name, Anchors anchors, const TextLook& look,
                       std::string text = {}) {
-  Text& made = AddText(root, std::string(name), anchors, GuideTextLook(size, align), std::move(text));
+  Text& made = AddText(root, std::string(name), anchors, look, std::move(text));
   made.EditStyle().overflow = TextOverflow::Truncate;
   made.raycastTarget = false;
   return made;
 }
+
+// The names sit in the middle of their strip under the portraits; the lines read from the top left.
+constexpr TextLook kNameLook{
+    .size = 14, .bold = true, .align = TextAlignX::Center, .alignY = TextAlignY::Middle, .color = kGuideInk};
+constexpr TextLook kLineLook{.size = 13, .bold = true, .align = TextAlignX::Left, .color = kGuideInk};
 
 void LoadStrategistPortrait(Image& image, SpriteSource* sprites) {
   image.sprite = sprites ? sprites->LoadSprite(kStrategistSprite) : nullptr;
@@ -75,13 +76,13 @@ GameObject& BuildBlock(GameObject& panel, SpriteSource* sprites) {
   TollvaneAshengPortraitFactory::Create(root, "AshengPortrait", kAshengPortraitAnchors, sprites);
   Image& strategist = AddImage(root, "StrategistPortrait", kStrategistPortraitAnchors, {});
   LoadStrategistPortrait(strategist, sprites);
-  CreateGuideText(root, "AshengNameText", kAshengNameAnchors, 14, TextAlignX::Center, "阿笙");
-  CreateGuideText(root, "StrategistNameText", kStrategistNameAnchors, 14, TextAlignX::Center, "贺半策");
+  CreateGuideText(root, "AshengNameText", kAshengNameAnchors, kNameLook, "阿笙");
+  CreateGuideText(root, "StrategistNameText", kStrategistNameAnchors, kNameLook, "贺半策");
   for (const ListenButton& listen : kListenButtons) {
     FindOrCreateActionButton(root, listen.name, listen.label, listen.base, sprites);
   }
   for (const LineText& line : kLineTexts)
-    CreateGuideText(root, line.name, line.anchors, 13, TextAlignX::Left);
+    CreateGuideText(root, line.name, line.anchors, kLineLook);
   return root;
 }
 
@@ -110,8 +111,7 @@ void GuideBanter::Ensure(GameObject& panel, SpriteSource* sprites) {
     SetAnchors(&RectOf(button.Owner()), listen.anchors);
     SetLabel(button, std::string(listen.label));
   }
-  if (!root->Find(kSubjectLine.name))
-    CreateGuideText(*root, kSubjectLine.name, kSubjectLine.anchors, 13, TextAlignX::Left);
+  if (!root->Find(kSubjectLine.name)) CreateGuideText(*root, kSubjectLine.name, kSubjectLine.anchors, kLineLook);
   for (const LineText& line : kLineTexts) {
     if (GameObject* found = root->Find(line.name)) SetAnchors(&RectOf(*found), line.anchors);
   }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/scene/game_object.h"
+#include "platform/ui/scroll_bar.h"
 #include "ui/framework/ui_button_skin.h"
 #include "ui/panels/feedback/gain_popup_banter.h"
 
@@ -205,6 +206,8 @@ void ApplyBodyLayout(GainPopupParts& parts, const PopupBodyLayout& layout) {
     // The body grows with its text and scrolls, so it never has to shrink; shrinking to fit a box that is itself
     // fitted to the text would only ratchet it down to the smallest size as the typing adds lines.
     body->EditStyle().autoSize = false;
+    // The lines keep clear of the scroll bar's lane at the body's right edge.
+    body->EditStyle().marginRight = kScrollBarLane;
   }
   SetAnchors(parts.bodyScrollRect.Get(), layout.scroll);
   SetAnchors(parts.aftertasteRect.Get(), layout.aftertaste);
@@ -233,10 +236,8 @@ Button& FindOrCreateActionButton(GameObject& parent, std::string_view name, std:
   Button& button = node.AddComponent<Button>();
   button.targetGraphic = &face;
   UIButtonSkin& skin = node.AddComponent<UIButtonSkin>();
-  // The layers are brushed bands rather than hard boxes, so the light and the shade read as wood grain.
-  SpriteRef band = sprites ? sprites->LoadSprite(kBandSprite) : nullptr;
   for (const ButtonLayer& layer : kButtonLayers) {
-    AddImage(node, std::string(layer.name), layer.anchors, {.color = layer.color, .sprite = band, .sliced = true});
+    AddImage(node, std::string(layer.name), layer.anchors, {.color = layer.color});
   }
   // Shrinks for the longer captions ("红键已经落账", "听" and a name and "说") rather than spilling out.
   AddText(node, "Label", {0, 0, 1, 1},

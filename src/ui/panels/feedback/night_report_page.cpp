@@ -134,6 +134,8 @@ bool SetReportText(NightReportParts& p, const std::string& text, ReportTone tone
   p.lastReportText = text;
   p.reportTween.Kill();
   report->SetText(text);
+  // A new page is read from its top, whatever the last one was scrolled to.
+  report->SetScrollOffset(0);
   report->ForceLayout();
   const int characters = report->RenderedCount();
   if (AudioManager* audio = AudioOf(app)) {

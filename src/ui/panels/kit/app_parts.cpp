@@ -27,6 +27,12 @@ SpriteSource* SpritesOf(const TollvaneApp* app) {
   return ManagerOf<AssetManager>(app, "AssetManager");
 }
 
+UncachedSprites::UncachedSprites(const TollvaneApp* app) : assets_(AssetsOf(app)) {}
+
+SpriteRef UncachedSprites::LoadSprite(std::string_view path) {
+  return assets_ ? assets_->Peek<Sprite>(path) : nullptr;
+}
+
 StreamingTextures* StreamingTexturesOf(const TollvaneApp* app) {
   AssetManager* assets = ManagerOf<AssetManager>(app, "AssetManager");
   return assets ? assets->Streaming() : nullptr;

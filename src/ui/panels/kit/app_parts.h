@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "app/tollvane_app.h"
+#include "platform/ui/graphic.h"
 
 namespace Tollvane {
 
-class SpriteSource;
 class StreamingTextures;
 
 /// The application's manager of class T in the place that `managerName` has in the manager order, or null
@@ -32,6 +32,17 @@ TaskManager* TasksOf(const TollvaneApp* app);
 
 /// The sprites of the application's asset cache, or null.
 SpriteSource* SpritesOf(const TollvaneApp* app);
+/// The application's sprites read straight from the resources, past the cache: nothing is kept and a missing
+/// one is silent. For art that a screen does without as a matter of course (the opening's pictures).
+class UncachedSprites final : public SpriteSource {
+ public:
+  explicit UncachedSprites(const TollvaneApp* app);
+  SpriteRef LoadSprite(std::string_view path) override;
+
+ private:
+  AssetManager* assets_;
+};
+
 /// Where the application makes textures that change while shown, as a video's; null without them.
 StreamingTextures* StreamingTexturesOf(const TollvaneApp* app);
 

@@ -101,7 +101,8 @@ void OpeningCinematicWindow::OnReopen(const std::any& args) {
 
 void OpeningCinematicWindow::EnsureVisuals() {
   if (parts_.artImage) return;
-  parts_ = BuildOpeningVisuals(Owner(), SpritesOf(App()));
+  UncachedSprites sprites(App());
+  parts_ = BuildOpeningVisuals(Owner(), &sprites);
   if (Button* skip = parts_.skipButton.Get()) {
     skip->RemoveAllListeners();
     skip->AddListener([this] { CompleteCinematic(); });
@@ -236,8 +237,7 @@ void OpeningCinematicWindow::PlayFallbackCinematic() {
 void OpeningCinematicWindow::ApplyBeat(const CinematicBeat& beat) {
   Image* art = parts_.artImage.Get();
   if (art) {
-    SpriteSource* sprites = SpritesOf(App());
-    if (SpriteRef sprite = sprites && !beat.SpritePath.empty() ? sprites->LoadSprite(beat.SpritePath) : nullptr) {
+    if (SpriteRef sprite = UncachedSprites(App()).LoadSprite(beat.SpritePath)) {
       art->sprite = std::move(sprite);
       art->SetEnabled(true);
     }

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/panels/feedback/gain_popup_banter.h"
@@ -92,14 +95,38 @@ TEST_F(CompletionTest, ALooseBodyMovesIntoABuiltViewportAnchoredToTheTop) {
   EXPECT_EQ(RequirePart<ScrollView>(panel, "BodyScroll").content.Get(), &rect);
 }
 
+/// Every sprite asked for is there.
+class EverySprite final : public SpriteSource {
+ public:
+  SpriteRef LoadSprite(std::string_view) override { return std::make_shared<Sprite>(); }
+};
+
 TEST_F(CompletionTest, ABuiltButtonHasItsLayersInOrderAndAFoundOneIsLeftAlone) {
-  Button& built = FindOrCreateActionButton(panel, "Made", "去看看", {0.38f, 0.7f, 0.41f, 1}, nullptr);
+  EverySprite sprites;
+  Button& built = FindOrCreateActionButton(panel, "Made", "去看看", {0.38f, 0.7f, 0.41f, 1}, &sprites);
   EXPECT_EQ(ChildNames(built.Owner()),
             (std::vector<std::string>{"ButtonBottomShade", "ButtonEdge", "ButtonTopLight", "Label"}));
+  EXPECT_NE(RequirePart<Image>(panel, "Made").sprite, nullptr) << "the face is the carved board";
+  // The skin recolours the layers from the base colour as it applies; what the button itself gives them is a
+  // plain image each, with no sprite.
+  for (std::string_view name : {"ButtonBottomShade", "ButtonEdge", "ButtonTopLight"}) {
+    const Image& layer = RequirePart<Image>(built.Owner(), name);
+    EXPECT_EQ(layer.sprite, nullptr) << name << " is a plain coloured image";
+    EXPECT_FALSE(layer.raycastTarget) << name;
+  }
   EXPECT_EQ(LabelOf(built.Owner()), "去看看");
   Button& again = FindOrCreateActionButton(panel, "Made", "别的", {1, 0, 0, 1}, nullptr);
   EXPECT_EQ(&again, &built);
   EXPECT_EQ(LabelOf(built.Owner()), "去看看");
+}
+
+TEST_F(CompletionTest, TheGuidesNamesAreCentredUnderTheirPortraits) {
+  Complete();
+  for (std::string_view name : {"GuideBanter/AshengNameText", "GuideBanter/StrategistNameText"}) {
+    const TextStyle& style = RequirePart<Text>(panel, name).Style();
+    EXPECT_EQ(style.alignX, TextAlignX::Center) << name;
+    EXPECT_EQ(style.alignY, TextAlignY::Middle) << name;
+  }
 }
 
 TEST_F(CompletionTest, CornersTurnIntoTheirOwnCorners) {

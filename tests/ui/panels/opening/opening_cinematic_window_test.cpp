@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "platform/media/audio_device.h"
 #include "platform/media/video_fixture.h"
 #include "platform/media/video_player.h"
+#include "platform/storage/storage_folders.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "played/played_game.h"
@@ -332,6 +334,38 @@ TEST_F(OpeningTest, ADecodedVideoReachesTheScreenThroughATextureTheSizeOfTheScre
     EXPECT_FALSE(IsOpen()) << "the end of the video completes the opening";
     EXPECT_EQ(completions, 1);
   }
+}
+
+TEST(OpeningArt, MissingPicturesLeavePlainImagesAndAreNotComplainedOf) {
+  // Every picture the opening shows: the five pages' art, the band, the seal and the skip button's board.
+  constexpr std::array<std::string_view, 8> kGone{"Tollvane/Art/Scenes/workscene_wall",
+                                                  "Tollvane/Art/Scenes/workscene_gate",
+                                                  "Tollvane/Art/Portraits/Guides/guide_asheng",
+                                                  "Tollvane/Art/Portraits/Guides/guide_he_bance",
+                                                  "Tollvane/Art/Scenes/workscene_council",
+                                                  "Tollvane/Art/UI/ui_panel_band",
+                                                  "Tollvane/Art/UI/ui_paper_card",
+                                                  "Tollvane/Art/UI/ui_button_carved"};
+  TemporaryFolder assets, player;
+  std::filesystem::copy(std::filesystem::path(TOLLVANE_SOURCE_DIR) / "assets", assets.Path(),
+                        std::filesystem::copy_options::recursive);
+  for (std::string_view gone : kGone)
+    ASSERT_TRUE(std::filesystem::remove(assets / ("resources/" + std::string(gone) + ".webp"))) << gone;
+
+  LogCapture log;
+  PlayedGame game(StorageFoldersAt(assets.Path(), player.Path()), nullptr);
+  int completions = 0;
+  OpeningCinematicWindow::Play(
+      game.App(), [&completions] { ++completions; }, false);
+  game.Step(0.5);
+  GameObject& root = *game.Find("System/OpeningCinematicWindow");
+  EXPECT_EQ(RequirePart<Image>(root, "ArtImage").sprite, nullptr);
+  EXPECT_EQ(RequirePart<Image>(root, "LowerBand").sprite, nullptr);
+  EXPECT_EQ(RequirePart<Image>(root, "TitleSeal").sprite, nullptr);
+  game.Step(22);
+  ASSERT_EQ(completions, 1) << "the pages play through without their art";
+  for (const std::string& warning : log.Texts(LogLevel::Warning))
+    EXPECT_EQ(warning.find("could not find resource"), std::string::npos) << warning;
 }
 
 }  // namespace
