@@ -122,6 +122,11 @@ int main(int argc, char** argv) {
   if (renderer == nullptr) return Fail("no renderer");
   SDL_Texture* picture = IMG_LoadTexture(renderer, argv[argc - 1]);
   if (picture == nullptr) return Fail("no picture");
+  // Drawn again every frame, the picture is drawn as the game draws its pictures: smoothed and blended.
+  if (breathe) {
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+  }
 
   DrawFrame(*renderer, *picture, breathe ? &kDayTwentyBreath : nullptr, 0);
   std::fprintf(stderr, "[debug] floor frame 1 presented\n");
