@@ -1,5 +1,5 @@
 // The floors the game is held against: bare SDL programs that open a window of the game's size and show one
-// picture through SDL_image, in the words of the game's own debug lines.
+// picture through SDL_image. Their debug lines say what they present in the words of the game's own.
 //
 //   tollvane_floor PICTURE             shows the picture once and waits to be closed: the floor of the game's
 //                                      start and memory; its debug line says when the first frame was presented.
@@ -27,7 +27,7 @@ struct Breath {
   double fromAlpha, toAlpha, seconds;
 };
 constexpr Breath kDayTwentyBreath{199, 36, 10, 0.36, 0.38, 0.54};  // the anger tint (0.78, 0.14, 0.04)
-// Endless effects may be drawn at 30 frames a second; the floor draws every one of them.
+// The game may draw an effect that loops without end at 30 frames a second; the floor draws all thirty.
 constexpr double kBreathFrameSeconds = 1.0 / 30.0;
 
 // The game's own window rule: the largest 16:9 window within nine tenths of the desktop, at most 1600 wide.
