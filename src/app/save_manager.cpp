@@ -104,11 +104,12 @@ std::optional<std::string> SaveManager::LoadRegistryJson() {
   }
 }
 
-std::optional<std::string> SaveManager::LoadFileJson() {
+std::optional<std::string> SaveManager::LoadFileJson(bool& fileUnreadable) {
   try {
     return files_.ReadText(legacySaveFileName_);
   } catch (const std::exception& error) {
-    Log::Warning("Tollvane SaveManager failed to load save at " + LegacySavePath() + ": " + error.what());
+    Log::Warning("Tollvane SaveManager failed to load save at " + SavePath() + ": " + error.what());
+    fileUnreadable = true;
     return std::nullopt;
   }
 }
@@ -173,13 +174,15 @@ std::optional<GameState> SaveManager::Load(bool warnIfMissing) {
     }
     std::vector<Source> sources;
     if (auto text = LoadRegistryJson(); text && !text->empty()) sources.push_back({false, std::move(*text)});
-    if (auto text = LoadFileJson(); text && !text->empty()) {
+    bool fileUnreadable = false;
+    if (auto text = LoadFileJson(fileUnreadable); text && !text->empty()) {
       // The file wins over a store that it was written after: the store's own write failed then.
       const bool newer = sources.empty() || FileIsNewerThanStore();
       sources.insert(newer ? sources.begin() : sources.end(), Source{true, std::move(*text)});
     }
     if (sources.empty()) {
-      if (warnIfMissing) Log::Warning("Tollvane SaveManager found an empty save at " + SavePath());
+      // A file that could not be read has been warned of already: it is a failed load, not an empty save.
+      if (warnIfMissing && !fileUnreadable) Log::Warning("Tollvane SaveManager found an empty save at " + SavePath());
       return std::nullopt;
     }
     for (const Source& source : sources) {

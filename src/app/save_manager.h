@@ -47,7 +47,8 @@ class SaveManager final : public ComponentOf<SaveManager, ManagerBase> {
 
   bool TrySaveRegistry(const std::string& json);
   std::optional<std::string> LoadRegistryJson();
-  std::optional<std::string> LoadFileJson();
+  /// The fallback file's text; `fileUnreadable` becomes true when the file is there but cannot be read.
+  std::optional<std::string> LoadFileJson(bool& fileUnreadable);
   std::optional<GameState> ReadSource(const Source& source);
   /// Copies the text under a fresh name; when that fails, nothing may write over it where it is.
   void GuardUnlessKept(const Source& source, std::string_view prefix, std::string_view what);

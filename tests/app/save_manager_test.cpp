@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -255,7 +254,7 @@ TEST_F(SaveManagerTest, AStoreThatCannotBeReadIsNoSaveAndNoCrash) {
   EXPECT_EQ(failingSave.Load(), std::nullopt);
 }
 
-TEST_F(SaveManagerTest, AFileThatCannotBeReadIsAFailedLoadAtItsPath) {
+TEST_F(SaveManagerTest, AFileThatCannotBeReadIsOneFailedLoadAtTheSavePath) {
   GameState inFile = RunOnDay(6);
   folder.Put(kFile, SaveText::Write(inFile));
   FaultyFileSystem faulty(files);
@@ -263,11 +262,10 @@ TEST_F(SaveManagerTest, AFileThatCannotBeReadIsAFailedLoadAtItsPath) {
   SaveManager faultySave(faultyStore, faulty, folder.Path());
   faulty.FailCall(FileStep::Read, 1);
   EXPECT_EQ(faultySave.Load(), std::nullopt);
-  const std::string failed = "Tollvane SaveManager failed to load save at " + faultySave.LegacySavePath() + ": ";
+  const std::string failed = "Tollvane SaveManager failed to load save at " + faultySave.SavePath() + ": ";
   const std::vector<std::string> warnings = log.Texts(LogLevel::Warning);
-  EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& line) {
-    return line.starts_with(failed);
-  })) << testing::PrintToString(warnings);
+  ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+  EXPECT_TRUE(warnings.front().starts_with(failed)) << warnings.front();
 }
 
 TEST(SaveTextTest, TheTimeHasSevenDecimalsAndReadsBack) {
