@@ -14,6 +14,7 @@
 #include "game/manager/game_manager.h"
 #include "game/rules/tollvane_game.h"
 #include "platform/host/headless_host.h"
+#include "platform/host/scene_client.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/ui_pass.h"
 #include "played/played_game.h"
@@ -178,6 +179,39 @@ TappedSeasonTimes TimeTappedSeason(int seed) {
   season.PlayUntil([&] { return season.Rules().IsEnded(); });
   times.ended = season.Rules().IsEnded();
   times.lastDay = season.Rules().State().day;
+  return times;
+}
+
+CrisisFrameTimes TimeCrisisFrames(int seed, int day) {
+  constexpr int kFrames = 150;
+  constexpr double kBreathFrame = 1.0 / 30;
+  const ScratchFolder player;
+  const LogCapture quiet;
+  TollvaneScreens screens;
+  PlayedGame game(GameFoldersWith(player.Get()), &screens);
+  SeedTheRun(game.App(), seed);
+  game.Step(0.5);
+  Season season(game);
+  CrisisFrameTimes times;
+  times.reached = season.PlayUntil([&] { return AtTheGateOn(season, game, day); });
+  if (!times.reached) return times;
+  game.Step(4);  // the page's entrance and the crisis transition
+  SceneClient& client = game.Client();
+  const auto timeFrames = [&](std::vector<double>& into, const std::function<void()>& frame) {
+    for (int i = 0; i < kFrames; ++i) {
+      game.Step(kBreathFrame);
+      const Clock::time_point start = Clock::now();
+      frame();
+      into.push_back(MillisecondsSince(start));
+    }
+  };
+  client.KeepUnchangedBottom(false);
+  timeFrames(times.whole, [&] { game.Host().DrawFrame(); });
+  client.KeepUnchangedBottom(true);
+  timeFrames(times.kept, [&] { game.Host().DrawFrame(); });
+  times.keptCalls = client.LastFrameCost().kept;
+  times.drawnCalls = client.LastFrameCost().drawn;
+  timeFrames(times.written, [&] { client.PrepareFrame(); });
   return times;
 }
 

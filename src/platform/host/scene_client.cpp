@@ -97,6 +97,8 @@ void SceneClient::Draw(Painter& painter) {
     picture->EndKeeping();
     kept_ = change;
   }
+  // A picture that serves no frame is not worth its memory.
+  if (picture != nullptr && kept_ == 0) picture->DropKept();
   const std::size_t laid = keep_ ? kept_ : 0;
   if (laid > 0) picture->DrawKept();
   next_.Replay(painter, laid, calls);

@@ -113,7 +113,7 @@ bool SdlFrames::Deliver(FrameClient& client, float pointsToPixels, bool& quit) {
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         // What the kept picture held is gone with the renderer's textures; the next frame draws whole.
-        painter_->ForgetKept();
+        painter_->DropKept();
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) client.Resize(painter_->Size());

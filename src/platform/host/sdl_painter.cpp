@@ -387,7 +387,7 @@ void SdlPainter::DrawKept() {
   state_->ApplyClip();
 }
 
-void SdlPainter::ForgetKept() {
+void SdlPainter::DropKept() {
   state_->DropKept();
 }
 

@@ -48,8 +48,8 @@ class SdlPainter final : public Painter, public StreamingTextures, public KeptPi
   void EndKeeping() override;
   bool HoldsKept() const override;
   void DrawKept() override;
-  /// Lets the kept picture go: the renderer lost what its textures held.
-  void ForgetKept();
+  /// Also when the renderer lost what its textures held.
+  void DropKept() override;
 
   Vec2 Size() const override;
   void Fill(const Placement& where, Color color) override;

@@ -18,6 +18,8 @@ class KeptPicture {
   virtual bool HoldsKept() const = 0;
   /// Lays the picture over the whole drawable in place of what was there. No clip may be open.
   virtual void DrawKept() = 0;
+  /// Lets the picture go, with the memory it takes.
+  virtual void DropKept() = 0;
 };
 
 }  // namespace Tollvane
