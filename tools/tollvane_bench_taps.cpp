@@ -155,14 +155,27 @@ void DrawCallCounter::DrawText(const TextLayout& layout, const Placement&, const
   glyphs += static_cast<int>(layout.Glyphs().size());
 }
 
-TappedSeasonTimes TimeTappedSeason(int seed) {
+namespace {
+
+/// The careful player's season of a seed on the real screens, in a player's folder of its own, quietly.
+struct QuietSeason {
+  explicit QuietSeason(int seed) : game(GameFoldersWith(player.Get()), &screens) {
+    SeedTheRun(game.App(), seed);
+    game.Step(0.5);
+  }
+
   const ScratchFolder player;
   const LogCapture quiet;  // the season's own log lines would only stand between the figures
   TollvaneScreens screens;
-  PlayedGame game(GameFoldersWith(player.Get()), &screens);
-  SeedTheRun(game.App(), seed);
-  game.Step(0.5);
-  Season season(game);
+  PlayedGame game;
+  Season season{game};
+};
+
+}  // namespace
+
+TappedSeasonTimes TimeTappedSeason(int seed) {
+  QuietSeason played(seed);
+  Season& season = played.season;
   TappedSeasonTimes times;
   season.onTap = [&](const std::string& path, double spent) {
     times.taps.push_back({.index = static_cast<int>(times.taps.size()),
@@ -185,13 +198,9 @@ TappedSeasonTimes TimeTappedSeason(int seed) {
 CrisisFrameTimes TimeCrisisFrames(int seed, int day) {
   constexpr int kFrames = 150;
   constexpr double kBreathFrame = 1.0 / 30;
-  const ScratchFolder player;
-  const LogCapture quiet;
-  TollvaneScreens screens;
-  PlayedGame game(GameFoldersWith(player.Get()), &screens);
-  SeedTheRun(game.App(), seed);
-  game.Step(0.5);
-  Season season(game);
+  QuietSeason played(seed);
+  PlayedGame& game = played.game;
+  Season& season = played.season;
   CrisisFrameTimes times;
   times.reached = season.PlayUntil([&] { return AtTheGateOn(season, game, day); });
   if (!times.reached) return times;
