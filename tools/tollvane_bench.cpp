@@ -9,6 +9,7 @@
 //   tollvane_bench taps [N]   the tapped season alone; TOLLVANE_BENCH_PROFILE_FRAME or _TAP set to an index
 //                             from its tables, with --toggle-collect='*ProfiledFrame*' or '*ProfiledTap*',
 //                             counts that one frame or tap
+//   tollvane_bench crisis     the frames of the day-20 page in crisis alone, drawn whole and from the kept picture
 //   tollvane_bench save DAY   taps a season to the morning of DAY and leaves its save in $XDG_DATA_HOME/tollvane
 //   tollvane_bench window     taps a season in the game's window, to see what a whole season leaves in memory
 #include "tollvane_bench.h"
@@ -160,13 +161,30 @@ int MeasureTaps(int rounds) {
   return 0;
 }
 
+// The morning whose page the process is measured on: in crisis, its red tint breathing for as long as it lasts.
+constexpr int kCrisisDay = 20;
+
+int MeasureCrisisFrames() {
+  const CrisisFrameTimes times = TimeCrisisFrames(kTappedSeed, kCrisisDay);
+  if (!times.reached) return Fault("the tapped season never reached the crisis morning");
+  std::printf(
+      "\nThe crisis page of day %d, the breath alone moving (software renderer, %d x %d, drawn and read back)\n",
+      kCrisisDay, 1600, 900);
+  Row("a frame drawn whole, p50", SpreadOf(times.whole).p50, "ms", "");
+  Row("a frame with the still page from the kept picture, p50", SpreadOf(times.kept).p50, "ms", "");
+  Row("a frame written down and compared, not drawn, p50", SpreadOf(times.written).p50, "ms", "");
+  std::printf("  of its calls, %zu laid down from the kept picture and %zu drawn\n", times.keptCalls, times.drawnCalls);
+  return 0;
+}
+
 int Table(int rounds) {
   if (const int fault = MeasureRules()) return fault;
-  return MeasureTaps(rounds);
+  if (const int fault = MeasureTaps(rounds)) return fault;
+  return MeasureCrisisFrames();
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: tollvane_bench [ROUNDS] | rules | taps [ROUNDS] | save DAY | window\n");
+  std::fprintf(stderr, "usage: tollvane_bench [ROUNDS] | rules | taps [ROUNDS] | crisis | save DAY | window\n");
   return 2;
 }
 
@@ -179,6 +197,7 @@ int Run(const std::vector<std::string_view>& args) {
   }
   if (args[0] == "window" && args.size() == 1) return TapSeasonInWindow(kTappedSeed) ? 0 : Fault("stuck");
   if (args[0] == "rules" && args.size() == 1) return MeasureRules();
+  if (args[0] == "crisis" && args.size() == 1) return MeasureCrisisFrames();
   if (args[0] == "taps" && args.size() <= 2) {
     const int rounds = args.size() == 2 ? std::atoi(std::string(args[1]).c_str()) : 3;
     return rounds > 0 ? MeasureTaps(rounds) : Usage();

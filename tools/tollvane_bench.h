@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,18 @@ struct TappedSeasonTimes {
 /// The careful player's tapped season of `seed`, every tap and every frame after it timed, in a player's folder
 /// of its own that goes afterwards.
 TappedSeasonTimes TimeTappedSeason(int seed);
+
+/// Frames of the page on the morning of `day` of the careful player's season of `seed`, with nothing but the
+/// crisis breath moving, a thirtieth of a second apart, headless on the software renderer. Each is timed as the
+/// host draws it and reads it back: whole, then with the still page laid down from the kept picture; and
+/// written down and compared alone, as a host asks before it draws.
+struct CrisisFrameTimes {
+  bool reached = false;
+  std::vector<double> whole, kept, written;
+  /// Of the last frame from the kept picture: calls laid down from it, calls drawn.
+  std::size_t keptCalls = 0, drawnCalls = 0;
+};
+CrisisFrameTimes TimeCrisisFrames(int seed, int day);
 
 /// Taps the careful player's season of `seed` into the player's folder of the environment until the morning of
 /// `day`, where the game has saved it. False when the season never got there.

@@ -14,6 +14,7 @@
 #include "game/manager/game_manager.h"
 #include "game/rules/tollvane_game.h"
 #include "platform/host/headless_host.h"
+#include "platform/host/scene_client.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/ui_pass.h"
 #include "played/played_game.h"
@@ -154,14 +155,27 @@ void DrawCallCounter::DrawText(const TextLayout& layout, const Placement&, const
   glyphs += static_cast<int>(layout.Glyphs().size());
 }
 
-TappedSeasonTimes TimeTappedSeason(int seed) {
+namespace {
+
+/// The careful player's season of a seed on the real screens, in a player's folder of its own, quietly.
+struct QuietSeason {
+  explicit QuietSeason(int seed) : game(GameFoldersWith(player.Get()), &screens) {
+    SeedTheRun(game.App(), seed);
+    game.Step(0.5);
+  }
+
   const ScratchFolder player;
   const LogCapture quiet;  // the season's own log lines would only stand between the figures
   TollvaneScreens screens;
-  PlayedGame game(GameFoldersWith(player.Get()), &screens);
-  SeedTheRun(game.App(), seed);
-  game.Step(0.5);
-  Season season(game);
+  PlayedGame game;
+  Season season{game};
+};
+
+}  // namespace
+
+TappedSeasonTimes TimeTappedSeason(int seed) {
+  QuietSeason played(seed);
+  Season& season = played.season;
   TappedSeasonTimes times;
   season.onTap = [&](const std::string& path, double spent) {
     times.taps.push_back({.index = static_cast<int>(times.taps.size()),
@@ -178,6 +192,35 @@ TappedSeasonTimes TimeTappedSeason(int seed) {
   season.PlayUntil([&] { return season.Rules().IsEnded(); });
   times.ended = season.Rules().IsEnded();
   times.lastDay = season.Rules().State().day;
+  return times;
+}
+
+CrisisFrameTimes TimeCrisisFrames(int seed, int day) {
+  constexpr int kFrames = 150;
+  constexpr double kBreathFrame = 1.0 / 30;
+  QuietSeason played(seed);
+  PlayedGame& game = played.game;
+  Season& season = played.season;
+  CrisisFrameTimes times;
+  times.reached = season.PlayUntil([&] { return AtTheGateOn(season, game, day); });
+  if (!times.reached) return times;
+  game.Step(4);  // the page's entrance and the crisis transition
+  SceneClient& client = game.Client();
+  const auto timeFrames = [&](std::vector<double>& into, const std::function<void()>& frame) {
+    for (int i = 0; i < kFrames; ++i) {
+      game.Step(kBreathFrame);
+      const Clock::time_point start = Clock::now();
+      frame();
+      into.push_back(MillisecondsSince(start));
+    }
+  };
+  client.KeepUnchangedBottom(false);
+  timeFrames(times.whole, [&] { game.Host().DrawFrame(); });
+  client.KeepUnchangedBottom(true);
+  timeFrames(times.kept, [&] { game.Host().DrawFrame(); });
+  times.keptCalls = client.LastFrameCost().kept;
+  times.drawnCalls = client.LastFrameCost().drawn;
+  timeFrames(times.written, [&] { client.PrepareFrame(); });
   return times;
 }
 

@@ -229,7 +229,7 @@ void TollvaneApp::OnDestroy() {
 }
 
 void TollvaneApp::DrawGui(Painter& painter, const TextEngine* text) const {
-  if (!startupError_.empty()) DrawStartupErrorBox(painter, text, startupError_);
+  if (!startupError_.empty()) startupErrorBox_.Draw(painter, text, startupError_);
 }
 
 AppScreens& TollvaneApp::Screens() const {

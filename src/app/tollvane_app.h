@@ -8,6 +8,7 @@
 
 #include "app/manager_base.h"
 #include "core/error.h"
+#include "platform/host/startup_error_box.h"
 #include "platform/storage/file_system.h"
 
 namespace Tollvane {
@@ -143,6 +144,8 @@ class TollvaneApp final : public Component {
   bool built_ = false;
   bool isInstance_ = false;
   std::string startupError_;
+  // Drawing keeps the box's text set, so that an unchanged box is an unchanged frame.
+  mutable StartupErrorBox startupErrorBox_;
 };
 
 /// The start-up hook: the host runs it once after the first scene has loaded.

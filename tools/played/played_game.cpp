@@ -87,6 +87,10 @@ HeadlessHost& PlayedGame::Host() const {
   return parts_->host;
 }
 
+SceneClient& PlayedGame::Client() const {
+  return parts_->client;
+}
+
 void PlayedGame::Step(double seconds) {
   parts_->host.Step(seconds);
 }

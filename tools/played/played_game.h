@@ -44,6 +44,8 @@ class PlayedGame {
   TollvaneApp& App() const;
   Scene& GetScene() const;
   HeadlessHost& Host() const;
+  /// The scene's client that the host runs.
+  SceneClient& Client() const;
 
   /// Moves the clock on, a sixtieth of a second a frame.
   void Step(double seconds);

@@ -164,4 +164,12 @@ Color FramePixels::At(int x, int y) const {
   return {component(16), component(8), component(0), component(24)};
 }
 
+std::size_t PixelsApart(const FramePixels& a, const FramePixels& b) {
+  if (a.width != b.width || a.height != b.height) return std::max(a.argb.size(), b.argb.size());
+  std::size_t apart = 0;
+  for (std::size_t i = 0; i < a.argb.size(); ++i)
+    apart += a.argb[i] != b.argb[i];
+  return apart;
+}
+
 }  // namespace Tollvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@ struct FramePixels {
   std::vector<std::uint32_t> argb;
   Color At(int x, int y) const;
 };
+
+/// How many pixels two frames differ in; all of them when the frames differ in size.
+std::size_t PixelsApart(const FramePixels& a, const FramePixels& b);
 
 /// The game's loop without a display, on a clock that the caller steps: for tests and tools. Input goes into the
 /// same event queue and through the same translation as a window's, and it draws only the frames asked for.

@@ -4,6 +4,7 @@
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/kept_picture.h"
 #include "platform/ui/ui_pass.h"
 
 namespace Tollvane {
@@ -21,11 +22,17 @@ Vec2 SceneClient::CanvasToDevice(Vec2 canvasPoint) const {
   return {canvasPoint.x * scale, scene_.ScreenSize().y - canvasPoint.y * scale};
 }
 
+void SceneClient::KeepUnchangedBottom(bool keep) {
+  keep_ = keep;
+}
+
 void SceneClient::Resize(Vec2 deviceSize) {
+  Moved();
   scene_.SetScreenSize(deviceSize);
 }
 
 void SceneClient::Pointer(const PointerInput& input) {
+  Moved();
   EventSystem* events = scene_.FindAny<EventSystem>();
   if (events == nullptr) return;
   switch (input.action) {
@@ -45,25 +52,59 @@ void SceneClient::Pointer(const PointerInput& input) {
 }
 
 void SceneClient::Wheel(Vec2 position, float notches) {
+  Moved();
   if (EventSystem* events = scene_.FindAny<EventSystem>()) events->Wheel(position, notches);
 }
 
 void SceneClient::Back() {
+  Moved();
   if (EventSystem* events = scene_.FindAny<EventSystem>()) events->Back();
 }
 
 void SceneClient::Advance(float seconds) {
+  Moved();
   scene_.Advance(seconds);
   ApplyLayout(scene_);
 }
 
+void SceneClient::Record(Vec2 size) {
+  next_.Begin(size);
+  DrawUi(scene_, next_);
+  if (immediatePass_) immediatePass_(next_);
+  prepared_ = true;
+}
+
 bool SceneClient::PrepareFrame() {
-  return true;
+  Record(scene_.ScreenSize());
+  return FrameRecord::FirstDifference(next_, drawn_).has_value();
 }
 
 void SceneClient::Draw(Painter& painter) {
-  DrawUi(scene_, painter);
-  if (immediatePass_) immediatePass_(painter);
+  if (!prepared_ || next_.Size() != painter.Size()) Record(painter.Size());
+  prepared_ = false;
+  const std::size_t calls = next_.Calls().size();
+  const std::optional<std::size_t> difference = FrameRecord::FirstDifference(next_, drawn_);
+  const std::size_t change = difference.value_or(calls);
+  auto* picture = dynamic_cast<KeptPicture*>(&painter);
+  // The kept picture serves while the change lies above all that it holds.
+  if (picture == nullptr || !picture->HoldsKept() || change < kept_) kept_ = 0;
+  const std::size_t from = keep_ ? kept_ : 0;
+  // A change that starts where the last one did will most likely start there again: what lies below it is
+  // kept, on top of what the picture holds already.
+  if (keep_ && picture != nullptr && difference && difference == lastChange_ && change < calls && change > kept_ &&
+      picture->BeginKeeping(kept_ == 0)) {
+    next_.Replay(painter, kept_, change);
+    picture->EndKeeping();
+    kept_ = change;
+  }
+  // A picture that serves no frame is not worth its memory.
+  if (picture != nullptr && kept_ == 0) picture->DropKept();
+  const std::size_t laid = keep_ ? kept_ : 0;
+  if (laid > 0) picture->DrawKept();
+  next_.Replay(painter, laid, calls);
+  lastCost_ = {.kept = laid, .drawn = calls - from};
+  if (difference) lastChange_ = difference;
+  std::swap(next_, drawn_);
 }
 
 double SceneClient::SecondsUntilDue() const {

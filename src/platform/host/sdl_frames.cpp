@@ -110,6 +110,11 @@ bool SdlFrames::Deliver(FrameClient& client, float pointsToPixels, bool& quit) {
       case SDL_QUIT:
         quit = true;
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // What the kept picture held is gone with the renderer's textures; the next frame draws whole.
+        painter_->DropKept();
+        break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) client.Resize(painter_->Size());
         if (event.window.event == SDL_WINDOWEVENT_LEAVE)

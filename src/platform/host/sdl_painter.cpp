@@ -28,6 +28,8 @@ class SdlTexture : public Texture {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   SDL_Texture* Handle() const { return texture_; }
+  /// The pixels were replaced: frames that drew the old ones are not this picture's any more.
+  void Changed() const { PixelsChanged(); }
 
  private:
   SDL_Texture* texture_;
@@ -146,6 +148,34 @@ struct SdlPainter::State {
   std::vector<SDL_Texture*> pages;
   SDL_Texture* white = nullptr;
   std::vector<Rect> clips;
+  Color cleared{0, 0, 0, 1};
+  SDL_Texture* kept = nullptr;
+  int keptWidth = 0, keptHeight = 0;
+
+  void DropKept() {
+    if (kept != nullptr) SDL_DestroyTexture(kept);
+    kept = nullptr;
+  }
+
+  /// The kept picture at the drawable's size and in its pixel format (any format the renderer draws into when
+  /// that one cannot be had), made anew when the size changed; null when the renderer cannot keep one.
+  SDL_Texture* KeptOfSize(int width, int height) {
+    if (kept != nullptr && width == keptWidth && height == keptHeight) return kept;
+    DropKept();
+    SDL_Window* window = SDL_RenderGetWindow(&renderer);
+    const Uint32 format = window != nullptr ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    kept = SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (kept == nullptr) {
+      kept = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
+    if (kept == nullptr) return nullptr;
+    // Laid down texel for pixel, in place of what is under it.
+    SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept, SDL_ScaleModeNearest);
+    keptWidth = width;
+    keptHeight = height;
+    return kept;
+  }
 
   bool ClippedAway() const { return !clips.empty() && (clips.back().width <= 0 || clips.back().height <= 0); }
 
@@ -245,6 +275,7 @@ SdlPainter::SdlPainter(SDL_Renderer& renderer, const TextEngine* text) : state_(
 }
 
 SdlPainter::~SdlPainter() {
+  state_->DropKept();
   for (SDL_Texture* page : state_->pages)
     SDL_DestroyTexture(page);
   SDL_DestroyTexture(state_->white);
@@ -274,6 +305,7 @@ void SdlPainter::UpdateTexture(const Texture& texture, std::span<const std::uint
   const auto pixels = static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height());
   if (ours == nullptr || argb.size() < pixels) return;
   SDL_UpdateTexture(ours->Handle(), nullptr, argb.data(), texture.Width() * static_cast<int>(sizeof(std::uint32_t)));
+  ours->Changed();
 }
 
 TextureRef SdlPainter::MakeStreamingTexture(int width, int height) {
@@ -306,16 +338,57 @@ void SdlPainter::DrawPicture(Texture& texture, int width, int height, std::span<
   SDL_RenderClear(&renderer);
   const SDL_Rect fitted = FitCentred(width, height, ours->Width(), ours->Height());
   SDL_RenderCopy(&renderer, picture, nullptr, &fitted);
+  ours->Changed();
   SDL_SetRenderTarget(&renderer, previous);
   // Changing the target forgets the clip; a picture drawn between two clipped draws must not lose theirs.
   state_->ApplyClip();
 }
 
 void SdlPainter::Clear(Color color) {
+  state_->cleared = color;
   state_->clips.clear();
   state_->ApplyClip();
   SDL_SetRenderDrawColor(&state_->renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
   SDL_RenderClear(&state_->renderer);
+}
+
+bool SdlPainter::BeginKeeping(bool fresh) {
+  SDL_Renderer& renderer = state_->renderer;
+  if (!fresh && !HoldsKept()) return false;
+  const Vec2 size = Size();
+  SDL_Texture* kept = state_->KeptOfSize(static_cast<int>(size.x), static_cast<int>(size.y));
+  if (kept == nullptr || SDL_SetRenderTarget(&renderer, kept) != 0) return false;
+  if (fresh) {
+    const Color c = state_->cleared;
+    SDL_SetRenderDrawColor(&renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_RenderClear(&renderer);
+  }
+  // Changing the target forgets the clip.
+  state_->ApplyClip();
+  return true;
+}
+
+void SdlPainter::EndKeeping() {
+  SDL_SetRenderTarget(&state_->renderer, nullptr);
+  state_->ApplyClip();
+}
+
+bool SdlPainter::HoldsKept() const {
+  const Vec2 size = Size();
+  return state_->kept != nullptr && state_->keptWidth == static_cast<int>(size.x) &&
+         state_->keptHeight == static_cast<int>(size.y);
+}
+
+void SdlPainter::DrawKept() {
+  if (state_->kept == nullptr) return;
+  SDL_RenderSetClipRect(&state_->renderer, nullptr);
+  const SDL_Rect whole{0, 0, state_->keptWidth, state_->keptHeight};
+  SDL_RenderCopy(&state_->renderer, state_->kept, &whole, &whole);
+  state_->ApplyClip();
+}
+
+void SdlPainter::DropKept() {
+  state_->DropKept();
 }
 
 Vec2 SdlPainter::Size() const {

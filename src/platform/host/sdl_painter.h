@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/text/text_layout.h"
+#include "platform/ui/kept_picture.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/streaming_texture.h"
 
@@ -16,8 +17,9 @@ namespace Tollvane {
 
 /// The Painter over an SDL renderer: a window's or a software surface's. Every edge is rounded to a device pixel
 /// on its own, so slices that meet in canvas units meet on the device too; glyphs come from the glyph cache and
-/// are drawn one texel to one pixel.
-class SdlPainter final : public Painter, public StreamingTextures {
+/// are drawn one texel to one pixel. Its kept picture has the drawable's own pixel format, so that what is drawn
+/// into it and laid down again is what would have been drawn on the drawable.
+class SdlPainter final : public Painter, public StreamingTextures, public KeptPicture {
  public:
   /// `text` may be null when no font could be read: text is then not drawn.
   SdlPainter(SDL_Renderer& renderer, const TextEngine* text);
@@ -41,6 +43,13 @@ class SdlPainter final : public Painter, public StreamingTextures {
 
   /// Clears the drawable to a colour and forgets every clip: the start of a frame.
   void Clear(Color color);
+
+  bool BeginKeeping(bool fresh) override;
+  void EndKeeping() override;
+  bool HoldsKept() const override;
+  void DrawKept() override;
+  /// Also when the renderer lost what its textures held.
+  void DropKept() override;
 
   Vec2 Size() const override;
   void Fill(const Placement& where, Color color) override;

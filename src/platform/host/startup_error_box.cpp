@@ -22,16 +22,21 @@ constexpr TextStyle kBoxText{.size = 18,
 
 }  // namespace
 
-void DrawStartupErrorBox(Painter& painter, const TextEngine* text, std::string_view error) {
+void StartupErrorBox::Draw(Painter& painter, const TextEngine* text, std::string_view error) {
   const Rect box{kLeft, kTop, painter.Size().x - 2 * kLeft, kHeight};
   painter.Fill({.rect = box, .degreesClockwise = 0, .pivot = {}}, kBoxColor);
   if (text == nullptr || box.width <= 0) return;
-  // The box is measured in device pixels, so its text is laid out at one pixel a unit.
-  const TextLayout layout =
-      text->Layout("Tollvane startup failed\n" + std::string(error), kBoxText, box.width, box.height, 1);
+  std::string words = "Tollvane startup failed\n" + std::string(error);
+  if (text != engine_ || words != words_ || box.width != width_) {
+    // The box is measured in device pixels, so its text is laid out at one pixel a unit.
+    layout_ = text->Layout(words, kBoxText, box.width, box.height, 1);
+    engine_ = text;
+    words_ = std::move(words);
+    width_ = box.width;
+  }
   TextPaint paint;
   paint.color = kTextColor;
-  painter.DrawText(layout, {.rect = box, .degreesClockwise = 0, .pivot = {}}, paint, -1);
+  painter.DrawText(layout_, {.rect = box, .degreesClockwise = 0, .pivot = {}}, paint, -1);
 }
 
 }  // namespace Tollvane

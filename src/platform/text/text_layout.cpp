@@ -224,6 +224,7 @@ TextLayout TextEngine::Layout(std::string_view text, const TextStyle& style, flo
   std::vector<Span> lines = BreakIntoLines(s, style.wrap);
 
   TextLayout layout;
+  layout.stamp_ = NewDrawingStamp();
   layout.size_ = static_cast<float>(size) / 64.0f / scale;
   layout.scale_ = scale;
   layout.weight_ = style.weight;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,7 @@ struct TextPaint {
   Color outlineColor{0, 0, 0, 1};
   /// Outline width in layout units; 0 draws none.
   float outlineWidth = 0;
+  friend bool operator==(const TextPaint&, const TextPaint&) = default;
 };
 
 struct LaidOutGlyph {
@@ -77,9 +79,12 @@ class TextLayout {
   float PreferredHeight() const { return preferredHeight_; }
   float PreferredWidth() const { return preferredWidth_; }
   bool Truncated() const { return truncated_; }
+  /// Names this setting of the text: every layout the engine makes has its own, and copies share it.
+  std::uint64_t Stamp() const { return stamp_; }
 
  private:
   friend class TextEngine;
+  std::uint64_t stamp_ = 0;
   float size_ = 0, scale_ = 1, preferredHeight_ = 0, preferredWidth_ = 0;
   FontWeight weight_ = FontWeight::Regular;
   PixelSize64 deviceSize_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -7,12 +8,29 @@
 
 namespace Tollvane {
 
+/// A number never handed out before in this process: what a drawn frame remembers of pictures and texts, so that
+/// the same number means the same pixels.
+inline std::uint64_t NewDrawingStamp() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
+
 /// Pixels that a Painter can draw: a picture, or a page of the glyph cache. Made by the host.
 class Texture {
  public:
   virtual ~Texture() = default;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
+  /// Names these pixels: no other texture has it, and the texture takes a new one whenever its pixels change.
+  std::uint64_t Stamp() const { return stamp_; }
+
+ protected:
+  Texture() = default;
+  /// For the host, each time it replaces the pixels (a video's next picture).
+  void PixelsChanged() const { stamp_ = NewDrawingStamp(); }
+
+ private:
+  mutable std::uint64_t stamp_ = NewDrawingStamp();
 };
 using TextureRef = std::shared_ptr<Texture>;
 
@@ -22,6 +40,7 @@ struct Placement {
   Rect rect;
   float degreesClockwise = 0;
   Vec2 pivot;
+  friend bool operator==(const Placement&, const Placement&) = default;
 };
 
 class TextLayout;

@@ -12,8 +12,9 @@ TEST(StartupErrorBox, LiesAt20By20AcrossTheWidthLess40And160HighWithTheErrorInWh
   HeadlessHost host(640, 360);
   DrawingClient client;
   host.Start(client);
+  StartupErrorBox box;
   client.draw = [&](Painter& painter) {
-    DrawStartupErrorBox(painter, host.Text(), "InvalidOperation: Tollvane config requires initialGameState.");
+    box.Draw(painter, host.Text(), "InvalidOperation: Tollvane config requires initialGameState.");
   };
   const FramePixels frame = host.DrawFrame();
   const Color inside = frame.At(22, 178);
@@ -43,7 +44,8 @@ TEST(StartupErrorBox, WithoutAFontThePlainBoxStillShows) {
   HeadlessHost host(300, 200);
   DrawingClient client;
   host.Start(client);
-  client.draw = [](Painter& painter) { DrawStartupErrorBox(painter, nullptr, "IoError: fonts missing"); };
+  StartupErrorBox box;
+  client.draw = [&box](Painter& painter) { box.Draw(painter, nullptr, "IoError: fonts missing"); };
   const FramePixels frame = host.DrawFrame();
   EXPECT_NE(frame.At(100, 100), (Color{0, 0, 0, 1}));
   EXPECT_EQ(frame.At(100, 190), (Color{0, 0, 0, 1}));
