@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/error.h"
+#include "platform/host/frame_loop.h"
 #include "platform/host/sdl_frames.h"
 
 namespace Tollvane {
@@ -43,8 +44,7 @@ struct HeadlessHost::State {
 
   void Frame(float seconds) {
     if (client == nullptr) return;
-    bool quit = false;
-    frames.Deliver(*client, 1, quit);
+    frames.Deliver(*client, 1);
     client->Advance(seconds);
   }
 
@@ -86,6 +86,13 @@ void HeadlessHost::Step(double seconds) {
   for (double left = seconds; left > 1e-9; left -= kFrameSeconds) {
     state_->Frame(static_cast<float>(std::min(left, kFrameSeconds)));
   }
+}
+
+long HeadlessHost::RunFor(double seconds) {
+  if (state_->client == nullptr) return 0;
+  return RunFrameLoop(state_->frames, *state_->client,
+                      {.renderer = *state_->renderer, .pointsToPixels = [] { return 1.0f; }, .seconds = seconds})
+      .presented;
 }
 
 void HeadlessHost::Tap(Vec2 devicePoint) {

@@ -17,8 +17,9 @@ struct FramePixels {
   Color At(int x, int y) const;
 };
 
-/// The game's loop without a display, on a clock that the caller steps: for tests and tools. Input goes into the
-/// same event queue and through the same translation as a window's, and it draws only the frames asked for.
+/// The game's loop without a display, on a clock that the caller steps (or the real one): for tests and tools. Input
+/// goes into the same event queue and through the same translation as a window's, and it draws only the frames asked
+/// for.
 class HeadlessHost {
  public:
   /// A drawable of `width` x `height` device pixels. Throws Error{Unsupported} when SDL cannot start.
@@ -37,6 +38,9 @@ class HeadlessHost {
   void Start(FrameClient& client);
   /// Moves the clock on by `seconds` in frames of a sixtieth of a second, input first in each.
   void Step(double seconds);
+  /// Runs the client for `seconds` of the real clock through the window's own loop, which sleeps until the
+  /// client is due and draws only what changed; the number of frames it presented.
+  long RunFor(double seconds);
   /// Presses and releases the left button at a point of the drawable (device pixels), as a mouse click would,
   /// and runs one frame.
   void Tap(Vec2 devicePoint);

@@ -101,17 +101,22 @@ void SdlFrames::Detach() {
   painter_.reset();
 }
 
-bool SdlFrames::Deliver(FrameClient& client, float pointsToPixels, bool& quit) {
-  bool any = false;
+Delivered SdlFrames::Deliver(FrameClient& client, float pointsToPixels) {
+  Delivered delivered;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    any = true;
     switch (event.type) {
       case SDL_QUIT:
-        quit = true;
+        delivered.quit = true;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        delivered.lostPixels = true;
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) client.Resize(painter_->Size());
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
+          delivered.lostPixels = true;
         if (event.window.event == SDL_WINDOWEVENT_LEAVE)
           client.Pointer({.action = PointerAction::Gone, .position = lastPointer_});
         break;
@@ -139,7 +144,7 @@ bool SdlFrames::Deliver(FrameClient& client, float pointsToPixels, bool& quit) {
         break;
     }
   }
-  return any;
+  return delivered;
 }
 
 void SdlFrames::Draw(FrameClient& client) {
