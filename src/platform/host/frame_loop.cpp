@@ -47,7 +47,7 @@ FrameLoopRun RunFrameLoop(SdlFrames& frames, FrameClient& client, const FrameLoo
     const double due = client.SecondsUntilDue();
     double wake = lastStep + (due > 0 ? due : interval);
     if (unchecked || lostPixels) wake = std::min(wake, lastDrawn + interval);
-    wake = std::min(wake, end);
+    wake = std::max(lastStep, std::min(wake, end));
     WaitForInput(wake - Now());
 
     const Delivered delivered = frames.Deliver(client, setup.pointsToPixels());
