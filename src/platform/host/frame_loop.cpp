@@ -37,8 +37,8 @@ void WaitForInput(double seconds) {
 FrameLoopRun RunFrameLoop(SdlFrames& frames, FrameClient& client, const FrameLoopSetup& setup) {
   FrameLoopRun run;
   const double end = Now() + setup.seconds;
-  bool lostPixels = true;  // nothing has been drawn yet
-  bool unchecked = true;   // time moved on since the client last compared its frame
+  bool lostPixels = setup.drawFirst;
+  bool unchecked = true;  // time moved on since the client last compared its frame
   double lastStep = Now();
   double lastDrawn = -kForever;
   for (;;) {

@@ -17,6 +17,8 @@ struct FrameLoopSetup {
   std::function<float()> pointsToPixels;
   /// Seconds of the real clock after which the loop returns although the window stays open.
   double seconds = std::numeric_limits<double>::infinity();
+  /// A new window shows nothing until it is drawn; pixels that nobody sees need not be.
+  bool drawFirst = true;
 };
 
 /// What a run of the loop did.

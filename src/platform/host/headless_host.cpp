@@ -91,7 +91,10 @@ void HeadlessHost::Step(double seconds) {
 long HeadlessHost::RunFor(double seconds) {
   if (state_->client == nullptr) return 0;
   return RunFrameLoop(state_->frames, *state_->client,
-                      {.renderer = *state_->renderer, .pointsToPixels = [] { return 1.0f; }, .seconds = seconds})
+                      {.renderer = *state_->renderer,
+                       .pointsToPixels = [] { return 1.0f; },
+                       .seconds = seconds,
+                       .drawFirst = false})
       .presented;
 }
 
