@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/audio_manager.h"
+#include "app/event_bus.h"
 #include "app/save_manager.h"
 #include "app/task_manager.h"
 #include "app/tollvane_app.h"
@@ -159,7 +160,7 @@ TEST_F(RealClock, AStillTearingPageBeatsItsPulseOnTimeWithoutDrawingAndTimersRun
     game.Host().RunFor(3);  // the page's entrance
     pulses.clear();
     const double began = Now();
-    EXPECT_EQ(game.Host().RunFor(21.8), 0) << "a still page presents no frame";
+    EXPECT_EQ(game.Host().RunFor(21.8).presented, 0) << "a still page presents no frame";
     ASSERT_GE(pulses.size(), 7u) << "20 s of a pulse every 3.1 s";
     EXPECT_LE(pulses.front() - began, 3.1 + kWithinAFrame);
     for (std::size_t i = 1; i < pulses.size(); ++i)
@@ -182,6 +183,31 @@ TEST_F(RealClock, AStillTearingPageBeatsItsPulseOnTimeWithoutDrawingAndTimersRun
   ASSERT_GE(onsets.size(), 7u);
   for (std::size_t i = 1; i < 7; ++i)
     EXPECT_NEAR(onsets[i] - onsets[i - 1], 3.1, kHeardWithinAFrame) << "onset " << i << " at " << onsets[i];
+}
+
+TEST(RealClockMusic, ACrossfadeBegunAndLeftAloneEndsAfter1_25SecondsOfTheClock) {
+  TemporaryFolder player;
+  const StorageFolders folders = SourceTreeFolders(TOLLVANE_SOURCE_DIR, player.Path());
+  SaveTearingDay(folders);
+  TollvaneScreens screens;
+  PlayedGame game(folders, &screens);
+  const AudioManager& audio = game.App().Audio();
+  game.Host().RunFor(2);  // the page's entrance
+  ASSERT_FALSE(audio.DebugBgmFadeActive());
+
+  // The morning turns to noon: the noon music comes in while the morning's fades out.
+  GameState noon = game.App().Game().Game().State();
+  noon.timeSlot = 1;
+  game.App().Events().Publish(GameStateChanged{noon});
+  ASSERT_TRUE(audio.DebugBgmFadeActive());
+  const double began = Now();
+  double ended = 0;
+  game.GetScene().CreateObject("FadeWatcher").AddComponent<Watcher>().step = [&] {
+    if (ended == 0 && !audio.DebugBgmFadeActive()) ended = Now();
+  };
+  game.Host().RunFor(2);
+  ASSERT_GT(ended, 0) << "the fade never ended";
+  EXPECT_NEAR(ended - began, 1.25, kWithinAFrame);
 }
 
 }  // namespace

@@ -15,6 +15,16 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
+void PushKeyDown(SDL_Keycode sym, SDL_Scancode scancode, Uint16 modifiers) {
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.state = SDL_PRESSED;
+  key.key.keysym.sym = sym;
+  key.key.keysym.scancode = scancode;
+  key.key.keysym.mod = modifiers;
+  SDL_PushEvent(&key);
+}
+
 }  // namespace
 
 struct HeadlessHost::State {
@@ -88,14 +98,11 @@ void HeadlessHost::Step(double seconds) {
   }
 }
 
-long HeadlessHost::RunFor(double seconds) {
-  if (state_->client == nullptr) return 0;
-  return RunFrameLoop(state_->frames, *state_->client,
-                      {.renderer = *state_->renderer,
-                       .pointsToPixels = [] { return 1.0f; },
-                       .seconds = seconds,
-                       .drawFirst = false})
-      .presented;
+FrameLoopRun HeadlessHost::RunFor(double seconds) {
+  if (state_->client == nullptr) return {};
+  return RunFrameLoop(
+      state_->frames, *state_->client,
+      {.renderer = *state_->renderer, .pointsToPixels = [] { return 1.0f; }, .seconds = seconds, .drawFirst = false});
 }
 
 void HeadlessHost::Tap(Vec2 devicePoint) {
@@ -130,13 +137,13 @@ void HeadlessHost::Scroll(Vec2 devicePoint, float notches) {
 }
 
 void HeadlessHost::PressBack() {
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.state = SDL_PRESSED;
-  key.key.keysym.sym = SDLK_ESCAPE;
-  key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-  SDL_PushEvent(&key);
+  PushKeyDown(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE);
   state_->Frame(0);
+}
+
+void HeadlessHost::QueueAltF4() {
+  PushKeyDown(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT);
+  PushKeyDown(SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT);
 }
 
 void HeadlessHost::PointerLeaves() {

@@ -33,6 +33,12 @@ bool IsBackKey(SDL_Keycode key) {
   return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
 }
 
+// Alt+F4 is the desktop's close. The window manager turns it into a close request, but now and then the keys reach
+// the window itself instead (and where there is no window manager they always do): a close must be answered.
+bool IsCloseChord(const SDL_Keysym& key) {
+  return key.sym == SDLK_F4 && (key.mod & KMOD_ALT) != 0;
+}
+
 void PushButton(Uint32 type, Vec2 point) {
   SDL_Event event{};
   event.type = type;
@@ -138,6 +144,7 @@ Delivered SdlFrames::Deliver(FrameClient& client, float pointsToPixels) {
         client.Wheel(lastPointer_, event.wheel.preciseY);
         break;
       case SDL_KEYDOWN:
+        if (IsCloseChord(event.key.keysym)) delivered.quit = true;
         if (IsBackKey(event.key.keysym.sym) && event.key.repeat == 0) client.Back();
         break;
       default:
