@@ -47,6 +47,10 @@ class AudioManager final : public ComponentOf<AudioManager, ManagerBase> {
   void Initialize(TollvaneApp& app) override;
   /// Slews the music toward its targets, fades the outgoing music and plays the tension pulse.
   void Tick(float deltaTime) override;
+  /// 0 (the next frame) while the music slews or crossfades or a sound waits for its clip; else the end of a
+  /// duck or the next beat of the tension pulse. The second shock, the second warm note and the voice series are
+  /// routines, which the scene counts itself.
+  double SecondsUntilDue() const override;
   /// Stops every sound and pending cue and leaves the bus.
   void Shutdown() override;
 

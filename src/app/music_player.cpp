@@ -28,6 +28,22 @@ void AudioManager::Tick(float deltaTime) {
   TickTensionPulse(deltaTime);
 }
 
+double AudioManager::SecondsUntilDue() const {
+  double due = device_.SecondsUntilDue();
+  if (bgmSource_ && bgmSource_->Clip()) {
+    if (bgmSource_->Volume() != GetEffectiveTargetVolume() || bgmSource_->Pitch() != targetPitch_) {
+      due = 0;
+    } else if (bgmDuckTimer_ > 0) {
+      // Held at the ducked volume until the duck ends; then the slew brings the music back.
+      due = std::min(due, static_cast<double>(bgmDuckTimer_));
+    }
+  }
+  if (bgmFadeSource_ && bgmFadeSource_->Clip()) due = 0;
+  if (dangerClip_ && tensionSource_ && targetPulseInterval_ > 0.01f)
+    due = std::min(due, std::max(0.0, static_cast<double>(tensionTimer_)));
+  return due;
+}
+
 float AudioManager::GetEffectiveTargetVolume() const {
   return bgmDuckTimer_ > 0 ? targetVolume_ * bgmDuckMultiplier_ : targetVolume_;
 }

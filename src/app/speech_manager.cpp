@@ -219,6 +219,10 @@ void SpeechManager::Tick(float deltaTime) {
   }
 }
 
+double SpeechManager::SecondsUntilDue() const {
+  return hasPending_ ? 0 : ManagerBase::SecondsUntilDue();
+}
+
 void SpeechManager::ClearPending() {
   hasPending_ = false;
   pendingChunks_.clear();

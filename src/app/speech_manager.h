@@ -85,6 +85,8 @@ class SpeechManager final : public ComponentOf<SpeechManager, ManagerBase> {
   void Initialize(TollvaneApp& app) override;
   /// Ages the pending request; hands it over once the backend is ready, drops it after 8 s.
   void Tick(float deltaTime) override;
+  /// 0 (the next frame) while a request waits for the backend, which only a Tick asks; else never.
+  double SecondsUntilDue() const override;
   /// Stops everything and lets the backend go.
   void Shutdown() override;
 

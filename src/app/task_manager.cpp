@@ -66,6 +66,14 @@ void TaskManager::Tick(float deltaTime) {
   }
 }
 
+double TaskManager::SecondsUntilDue() const {
+  if (!nextFrameTasks_.empty()) return 0;
+  double due = ManagerBase::SecondsUntilDue();
+  for (const DelayedTask& entry : delayedTasks_)
+    due = std::min(due, static_cast<double>(entry.remaining));
+  return due;
+}
+
 void TaskManager::Shutdown() {
   nextFrameTasks_.clear();
   delayedTasks_.clear();

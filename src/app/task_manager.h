@@ -25,6 +25,8 @@ class TaskManager final : public ComponentOf<TaskManager, ManagerBase> {
   /// The next-frame queue until it is empty, also what its actions queue; then the delayed list from the
   /// newest to the oldest, running what falls due.
   void Tick(float deltaTime) override;
+  /// 0 while a next-frame action waits, else the nearest delayed action's remaining time.
+  double SecondsUntilDue() const override;
   /// Drops every pending action unrun; ids go on counting.
   void Shutdown() override;
 

@@ -1,5 +1,6 @@
 #include "app/tollvane_app.h"
 
+#include <algorithm>
 #include <exception>
 #include <typeinfo>
 
@@ -215,6 +216,14 @@ void TollvaneApp::Update(float deltaTime) {
   if (!instance.Is(this) || !built_) return;
   for (ManagerBase* manager : managers_)
     manager->Tick(deltaTime);
+}
+
+double TollvaneApp::SecondsUntilUpdate() const {
+  double due = Component::SecondsUntilUpdate();
+  if (!instance.Is(this) || !built_) return due;
+  for (const ManagerBase* manager : managers_)
+    due = std::min(due, manager->SecondsUntilDue());
+  return due;
 }
 
 void TollvaneApp::OnDestroy() {

@@ -128,6 +128,8 @@ class TollvaneApp final : public Component {
   void Awake() override;
   void Start() override;
   void Update(float deltaTime) override;
+  /// The earliest that a manager's Tick next has work, so that the scene wakes for it.
+  double SecondsUntilUpdate() const override;
   void OnDestroy() override;
   std::unique_ptr<Component> Clone() const override;
 

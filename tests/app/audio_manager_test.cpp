@@ -67,6 +67,24 @@ class AudioManagerTest : public Fixtures::AudioTest {
       if (!kept) missing.insert(std::string(clip.path));
     }
   }
+
+  /// Plays `seconds` as a loop that sleeps does: the scene steps only when it is due, a frame at a time while it
+  /// is due at once. Returns the left channel of what was heard; `steps` counts the steps.
+  std::vector<float> RunWhenDue(double seconds, int& steps) {
+    std::vector<float> left;
+    for (double played = 0; played < seconds - 1e-9;) {
+      const double due = world.scene.SecondsUntilDue();
+      const double step = std::min(due > 0 ? due : kFrame, seconds - played);
+      const int samples = std::max(1, static_cast<int>(std::ceil(step * kRate)));
+      // The time slept is heard first; what the step starts sounds from its end on.
+      const std::vector<float> block = SoundCheck::Channel(device->Render(samples), 0);
+      left.insert(left.end(), block.begin(), block.end());
+      world.scene.Advance(static_cast<float>(samples) / kRate);
+      played += static_cast<double>(samples) / kRate;
+      ++steps;
+    }
+    return left;
+  }
 };
 
 /// Each burst follows the one before after its gap, within a frame: sounds start on frame boundaries, and a sound
@@ -168,6 +186,40 @@ TEST_F(AudioManagerTest, TensionPulsesAtItsIntervalAndFasterWhileAShockBoostsIt)
     EXPECT_NEAR(boosted[i].rms, BurstRms(expected[i].volume), 0.005) << "hit " << i;
     EXPECT_NEAR(boosted[i].frequency, 1000 * expected[i].pitch, 4) << "hit " << i;
   }
+}
+
+TEST_F(AudioManagerTest, AWakeOnlyWhenDueHearsEveryPulseOnTimeInAFewSteps) {
+  KeepOnly({"Tollvane/Audio/ui_danger"});
+  AudioManager& audio = Start(WithPanic(75));
+  ASSERT_FLOAT_EQ(audio.DebugTensionPulseInterval(), 7.2f);
+  Run(kFrame);  // the first frame opens nothing here, but runs the application's first-frame step
+  int steps = 0;
+  const std::vector<Fixtures::Burst> pulses = Bursts(RunWhenDue(20.0, steps));
+  // The onset at start-up sounds on from the first frame; 4.5 s after it the first pulse, then one every 7.2 s.
+  ASSERT_EQ(pulses.size(), 4u);
+  EXPECT_EQ(pulses[0].start, 0);
+  ExpectGaps(pulses, {4.5 - kFrame, 7.2, 7.2});
+  EXPECT_EQ(steps, 4) << "woken for the three pulses and the end of the run alone";
+}
+
+TEST_F(AudioManagerTest, ACrossfadeLeftAloneIsDueEveryFrameUntilItEndsAt1_25Seconds) {
+  KeepOnly({"Tollvane/Audio/BGM/"});
+  AudioManager& audio = Start(CalmMorning());
+  Run(0.5);
+  EXPECT_TRUE(std::isinf(audio.SecondsUntilDue())) << "calm music at its target, no pulse";
+  state.timeSlot = 1;
+  PublishState();
+  ASSERT_TRUE(audio.DebugBgmFadeActive());
+  EXPECT_EQ(audio.SecondsUntilDue(), 0);
+  int steps = 0;
+  const std::vector<float> fade = RunWhenDue(1.5, steps);
+  EXPECT_FALSE(audio.DebugBgmFadeActive());
+  EXPECT_TRUE(std::isinf(audio.SecondsUntilDue())) << "the new music reached its target and nothing is due";
+  // The outgoing morning tone falls to nothing at 1.25 s; the noon tone rose to its 0.22 in 0.35 s.
+  EXPECT_GT(AmplitudeAt(Window(fade, 1.1, 1.2), 220, kRate), 0.002);
+  EXPECT_LT(AmplitudeAt(Window(fade, 1.3, 1.4), 220, kRate), 0.001);
+  EXPECT_NEAR(AmplitudeAt(Window(fade, 1.3, 1.4), 330, kRate), 0.22 * kToneAmplitude, 0.004);
+  EXPECT_GE(steps, static_cast<int>(1.25 / kFrame)) << "the fade was stepped every frame";
 }
 
 TEST_F(AudioManagerTest, OnsetHitsOnlyOnAClimbOfTheRiskLevel) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,6 +72,23 @@ TEST_F(TaskManagerTest, WhereNewTasksAreFirstCountedDown) {
   EXPECT_EQ(ran, (std::vector<std::string>{"next frame from delayed", "from next frame"}));
   tasks.Tick(0.25f);
   EXPECT_EQ(ran.back(), "from delayed");
+}
+
+TEST_F(TaskManagerTest, SaysWhenItIsNextDueSoThatASleepingLoopWakesForIt) {
+  EXPECT_TRUE(std::isinf(tasks.SecondsUntilDue()));
+  tasks.Delay(0.7f, Note("late"));
+  tasks.Delay(0.2f, Note("soon"));
+  EXPECT_FLOAT_EQ(tasks.SecondsUntilDue(), 0.2f);
+  tasks.RunNextFrame(Note("now"));
+  EXPECT_EQ(tasks.SecondsUntilDue(), 0);
+  tasks.Tick(0.05f);
+  EXPECT_FLOAT_EQ(tasks.SecondsUntilDue(), 0.15f);
+  // Woken exactly when due, the task runs in that Tick.
+  tasks.Tick(static_cast<float>(tasks.SecondsUntilDue()));
+  EXPECT_EQ(ran, (std::vector<std::string>{"now", "soon"}));
+  EXPECT_FLOAT_EQ(tasks.SecondsUntilDue(), 0.5f);
+  tasks.Shutdown();
+  EXPECT_TRUE(std::isinf(tasks.SecondsUntilDue()));
 }
 
 TEST_F(TaskManagerTest, AFailingActionIsLoggedAndTheRestRun) {

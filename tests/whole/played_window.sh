@@ -66,6 +66,17 @@ stacks_of() {
   command -v gdb >/dev/null && gdb -p "$1" -batch -ex "thread apply all bt" >"$work/stacks.log" 2>&1 || true
 }
 
+# The same, polling every 20 ms, for what is timed.
+wait_until_fast() {
+  local seconds="$1"
+  shift
+  local deadline=$(($(date +%s%N) + seconds * 1000000000))
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
+
 saves_in() { grep -c "saved game" "$1" || true; }
 more_saves() { [ "$(saves_in "$1")" -gt "$2" ]; }
 has_line() { grep -q -- "$2" "$1"; }
@@ -203,18 +214,17 @@ click_and_save "$first" 650 795 "calling the roll for the night"
 step="reading the save"
 wait_until 15 night_passed || fail "the save is of day $(saved day) in phase $(saved phase), not after the night"
 
-# Now and then the first Alt+F4 goes unanswered while the game goes on drawing; a player presses again, and so
-# does this test, saying so. A second press unanswered for 20 s fails it.
+# One Alt+F4 must be answered: the game has left within 2 s of it. How long it took is told, for
+# tools/close_after_night.
 step="closing the window with Alt+F4"
-press_alt_f4() {
-  xdotool windowactivate --sync "$window"
-  xdotool key --clearmodifiers alt+F4
-}
-press_alt_f4
-if ! wait_until 10 gone "$game_pid"; then
-  echo "warning: the game did not leave within 10 s of Alt+F4; pressing it again" >&2
-  press_alt_f4
+xdotool windowactivate --sync "$window"
+pressed="$(date +%s%N)"
+xdotool key --clearmodifiers alt+F4
+if ! wait_until_fast 2 gone "$game_pid"; then
+  stacks_of "$game_pid"
+  fail "the game did not leave within 2 s of one Alt+F4 (window $window; active $(xdotool getactivewindow 2>&1))"
 fi
+echo "left $(( ($(date +%s%N) - pressed) / 1000000 )) ms after Alt+F4"
 expect_exit "after Alt+F4"
 night_passed || fail "after closing, the save is of day $(saved day) in phase $(saved phase)"
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/error.h"
+#include "platform/host/frame_loop.h"
 #include "platform/host/sdl_frames.h"
 
 namespace Tollvane {
@@ -13,6 +14,16 @@ namespace Tollvane {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+void PushKeyDown(SDL_Keycode sym, SDL_Scancode scancode, Uint16 modifiers) {
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.state = SDL_PRESSED;
+  key.key.keysym.sym = sym;
+  key.key.keysym.scancode = scancode;
+  key.key.keysym.mod = modifiers;
+  SDL_PushEvent(&key);
+}
 
 }  // namespace
 
@@ -43,8 +54,7 @@ struct HeadlessHost::State {
 
   void Frame(float seconds) {
     if (client == nullptr) return;
-    bool quit = false;
-    frames.Deliver(*client, 1, quit);
+    frames.Deliver(*client, 1);
     client->Advance(seconds);
   }
 
@@ -88,6 +98,13 @@ void HeadlessHost::Step(double seconds) {
   }
 }
 
+FrameLoopRun HeadlessHost::RunFor(double seconds) {
+  if (state_->client == nullptr) return {};
+  return RunFrameLoop(
+      state_->frames, *state_->client,
+      {.renderer = *state_->renderer, .pointsToPixels = [] { return 1.0f; }, .seconds = seconds, .drawFirst = false});
+}
+
 void HeadlessHost::Tap(Vec2 devicePoint) {
   QueueClick(devicePoint);
   state_->Frame(0);
@@ -120,13 +137,13 @@ void HeadlessHost::Scroll(Vec2 devicePoint, float notches) {
 }
 
 void HeadlessHost::PressBack() {
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.state = SDL_PRESSED;
-  key.key.keysym.sym = SDLK_ESCAPE;
-  key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-  SDL_PushEvent(&key);
+  PushKeyDown(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE);
   state_->Frame(0);
+}
+
+void HeadlessHost::QueueAltF4() {
+  PushKeyDown(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT);
+  PushKeyDown(SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT);
 }
 
 void HeadlessHost::PointerLeaves() {

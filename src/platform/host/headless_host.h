@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/host/frame_client.h"
+#include "platform/host/frame_loop.h"
 #include "platform/host/sdl_painter.h"
 
 namespace Tollvane {
@@ -21,8 +22,9 @@ struct FramePixels {
 /// How many pixels two frames differ in; all of them when the frames differ in size.
 std::size_t PixelsApart(const FramePixels& a, const FramePixels& b);
 
-/// The game's loop without a display, on a clock that the caller steps: for tests and tools. Input goes into the
-/// same event queue and through the same translation as a window's, and it draws only the frames asked for.
+/// The game's loop without a display, on a clock that the caller steps (or the real one): for tests and tools. Input
+/// goes into the same event queue and through the same translation as a window's, and it draws only the frames asked
+/// for.
 class HeadlessHost {
  public:
   /// A drawable of `width` x `height` device pixels. Throws Error{Unsupported} when SDL cannot start.
@@ -41,6 +43,9 @@ class HeadlessHost {
   void Start(FrameClient& client);
   /// Moves the clock on by `seconds` in frames of a sixtieth of a second, input first in each.
   void Step(double seconds);
+  /// Runs the client for `seconds` of the real clock through the window's own loop, which sleeps until the
+  /// client is due and draws only what changed; it ends sooner at a close request.
+  FrameLoopRun RunFor(double seconds);
   /// Presses and releases the left button at a point of the drawable (device pixels), as a mouse click would,
   /// and runs one frame.
   void Tap(Vec2 devicePoint);
@@ -51,6 +56,8 @@ class HeadlessHost {
   void Scroll(Vec2 devicePoint, float notches);
   /// Presses the back key, and runs one frame.
   void PressBack();
+  /// Presses Alt+F4 into the event queue as keys that no window manager caught; the next frame hears them.
+  void QueueAltF4();
   /// The mouse leaves the window, and one frame runs.
   void PointerLeaves();
   /// Resizes the drawable to `width` x `height` device pixels, as a player resizes a window: the client hears

@@ -1,7 +1,5 @@
 #include "platform/host/scene_client.h"
 
-#include <algorithm>
-
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/kept_picture.h"
@@ -108,12 +106,11 @@ void SceneClient::Draw(Painter& painter) {
 }
 
 double SceneClient::SecondsUntilDue() const {
-  const double due = scene_.SecondsUntilDue();
-  return extraDue_ ? std::min(due, extraDue_()) : due;
+  return scene_.SecondsUntilDue();
 }
 
 double SceneClient::FrameInterval() const {
-  return 1.0 / 60.0;
+  return scene_.FrameInterval();
 }
 
 }  // namespace Tollvane

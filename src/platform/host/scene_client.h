@@ -32,8 +32,6 @@ class SceneClient final : public FrameClient {
   /// Drawing over the UI, every frame that is drawn: the start-up error box goes here. What it draws is drawn
   /// from after the pass returns, so its layouts and textures must outlive the frame.
   void SetImmediatePass(std::function<void(Painter&)> pass) { immediatePass_ = std::move(pass); }
-  /// Asked as well when the host wants to know how long it may sleep: timers that live outside the scene.
-  void SetExtraDue(std::function<double()> due) { extraDue_ = std::move(due); }
 
   /// A point of the root canvas (canvas units, y up) in device pixels, for taps that tests aim at the UI.
   Vec2 CanvasToDevice(Vec2 canvasPoint) const;
@@ -59,7 +57,6 @@ class SceneClient final : public FrameClient {
 
   Scene& scene_;
   std::function<void(Painter&)> immediatePass_;
-  std::function<double()> extraDue_;
   FrameRecord next_;
   FrameRecord drawn_;
   // next_ holds the frame as the scene stands: nothing moved since PrepareFrame wrote it.

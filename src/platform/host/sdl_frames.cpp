@@ -33,6 +33,12 @@ bool IsBackKey(SDL_Keycode key) {
   return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
 }
 
+// Alt+F4 is the desktop's close. The window manager turns it into a close request, but now and then the keys reach
+// the window itself instead (and where there is no window manager they always do): a close must be answered.
+bool IsCloseChord(const SDL_Keysym& key) {
+  return key.sym == SDLK_F4 && (key.mod & KMOD_ALT) != 0;
+}
+
 void PushButton(Uint32 type, Vec2 point) {
   SDL_Event event{};
   event.type = type;
@@ -101,22 +107,24 @@ void SdlFrames::Detach() {
   painter_.reset();
 }
 
-bool SdlFrames::Deliver(FrameClient& client, float pointsToPixels, bool& quit) {
-  bool any = false;
+Delivered SdlFrames::Deliver(FrameClient& client, float pointsToPixels) {
+  Delivered delivered;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    any = true;
     switch (event.type) {
       case SDL_QUIT:
-        quit = true;
+        delivered.quit = true;
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         // What the kept picture held is gone with the renderer's textures; the next frame draws whole.
         painter_->DropKept();
+        delivered.lostPixels = true;
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) client.Resize(painter_->Size());
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
+          delivered.lostPixels = true;
         if (event.window.event == SDL_WINDOWEVENT_LEAVE)
           client.Pointer({.action = PointerAction::Gone, .position = lastPointer_});
         break;
@@ -138,13 +146,14 @@ bool SdlFrames::Deliver(FrameClient& client, float pointsToPixels, bool& quit) {
         client.Wheel(lastPointer_, event.wheel.preciseY);
         break;
       case SDL_KEYDOWN:
+        if (IsCloseChord(event.key.keysym)) delivered.quit = true;
         if (IsBackKey(event.key.keysym.sym) && event.key.repeat == 0) client.Back();
         break;
       default:
         break;
     }
   }
-  return any;
+  return delivered;
 }
 
 void SdlFrames::Draw(FrameClient& client) {

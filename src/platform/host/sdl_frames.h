@@ -12,6 +12,12 @@ struct SDL_Renderer;
 
 namespace Tollvane {
 
+/// What one hand-over of SDL's queued events brought.
+struct Delivered {
+  bool quit = false;        ///< the window was asked to close
+  bool lostPixels = false;  ///< resized, uncovered or its render targets lost: the window must be drawn again
+};
+
 /// The part of the loop that the window's host and the headless host share: SDL and its picture decoders, the
 /// game's fonts, the painter, and the translation of SDL's events into the client's input.
 class SdlFrames {
@@ -32,9 +38,8 @@ class SdlFrames {
   /// The text engine over the game's fonts, or null when they could not be read (logged once).
   const TextEngine* Text() const { return text_.get(); }
 
-  /// Hands every queued event to the client. `pointsToPixels` turns window points into device pixels. Returns
-  /// whether any event arrived; `quit` becomes true when the window was asked to close.
-  bool Deliver(FrameClient& client, float pointsToPixels, bool& quit);
+  /// Hands every queued event to the client. `pointsToPixels` turns window points into device pixels.
+  Delivered Deliver(FrameClient& client, float pointsToPixels);
   /// Clears, lets the client draw, and leaves the frame on the renderer for presenting or reading.
   void Draw(FrameClient& client);
 

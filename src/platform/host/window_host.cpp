@@ -4,12 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "core/error.h"
 #include "core/log.h"
+#include "platform/host/frame_loop.h"
 #include "platform/host/sdl_frames.h"
 
 namespace Tollvane {
@@ -17,12 +16,6 @@ namespace Tollvane {
 namespace {
 
 constexpr const char* kTitle = "棠溪垒";
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// A frame's time is held to this unless the loop chose to sleep longer, so that a stall (a dragged window, a
-// slow disk) does not throw every tween to its end.
-constexpr double kLongestFrame = 1.0 / 3.0;
-// Beyond this the loop waits for input alone.
-constexpr double kForever = 3600;
 
 SDL_Rect WindowBounds(const WindowOptions& options) {
   SDL_Rect usable{0, 0, 1600, 900};
@@ -38,14 +31,6 @@ SDL_Rect WindowBounds(const WindowOptions& options) {
   return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
 }
 
-void WaitForInput(double seconds) {
-  if (seconds >= kForever) {
-    SDL_WaitEvent(nullptr);
-  } else {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
-  }
-}
-
 // A missing icon costs the desktop its picture, not the game its start.
 void SetIcon(SDL_Window& window, const std::filesystem::path& file) {
   if (file.empty()) return;
@@ -56,10 +41,6 @@ void SetIcon(SDL_Window& window, const std::filesystem::path& file) {
   }
   SDL_SetWindowIcon(&window, icon);
   SDL_FreeSurface(icon);
-}
-
-double Now() {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace
@@ -118,38 +99,11 @@ const TextEngine* WindowHost::Text() const {
 }
 
 void WindowHost::Run(FrameClient& client) {
-  SdlFrames& frames = state_->frames;
   client.Resize(GetPainter().Size());
-  bool quit = false;
-  bool redraw = true;
-  double last = Now();
-  double lastDrawn = 0;
-  long presented = 0;
-  while (!quit) {
-    const double due = client.SecondsUntilDue();
-    double slept = 0;
-    if (!redraw) {
-      // Busy frames keep to sixty a second even where presenting does not wait for the display.
-      slept = std::max(due, kFrameSeconds - (Now() - lastDrawn));
-      if (slept > 0) WaitForInput(slept);
-    }
-    redraw = frames.Deliver(client, state_->PointsToPixels(), quit) || redraw;
-    const double now = Now();
-    const double elapsed = now - last;
-    last = now;
-    client.Advance(static_cast<float>(std::min(elapsed, std::max(kLongestFrame, slept + kLongestFrame))));
-    if (due <= elapsed) redraw = true;
-    if (redraw && !quit) {
-      // Timed from the frame's start: where presenting waits for the display, that wait is the pacing.
-      lastDrawn = now;
-      frames.Draw(client);
-      SDL_RenderPresent(state_->renderer);
-      redraw = false;
-      // A calm page presents nothing: whoever measures the loop counts these.
-      if (Log::DebugShown()) Log::Debug("Tollvane frame " + std::to_string(++presented) + " presented");
-    }
-  }
-  Log::Debug("Tollvane window closed after " + std::to_string(presented) + " frames");
+  const FrameLoopRun run =
+      RunFrameLoop(state_->frames, client,
+                   {.renderer = *state_->renderer, .pointsToPixels = [this] { return state_->PointsToPixels(); }});
+  Log::Debug("Tollvane window closed after " + std::to_string(run.presented) + " frames");
 }
 
 }  // namespace Tollvane

@@ -52,6 +52,10 @@ void AudioDevice::Tick(float deltaTime) {
   engine_->Tick(deltaTime);
 }
 
+double AudioDevice::SecondsUntilDue() const {
+  return engine_->SecondsUntilDue();
+}
+
 void AudioDevice::SetVoiceLimit(int voices) {
   engine_->SetVoiceLimit(voices);
 }

@@ -41,6 +41,9 @@ class AudioDevice {
   /// Once a frame: starts sources whose clip has become ready, retires finished sounds, advances the silent clock by
   /// deltaTime seconds and gives the voices to the most important sounds.
   void Tick(float deltaTime);
+  /// 0 (the next frame) while a sound waits for its clip to decode or for a voice to be heard; infinity
+  /// otherwise: sounds that play on need no Tick.
+  double SecondsUntilDue() const;
 
   /// How many sounds can be heard at once (32 at first); past it the least important (highest priority number, then
   /// the latest started) go quiet but keep their place and time, and are heard again when a voice frees up.

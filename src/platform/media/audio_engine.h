@@ -56,6 +56,7 @@ class AudioEngine {
   void Attach(AudioSource& source);
   void Detach(AudioSource& source);
   void Tick(float deltaTime);
+  double SecondsUntilDue() const;
   void SetVoiceLimit(int voices);
   std::vector<float> Render(int frames);
   double OutputDelay() const;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/media/audio_engine.h"
 #include "platform/media/audio_source.h"
@@ -23,6 +24,17 @@ void AudioEngine::Tick(float deltaTime) {
   for (AudioSource* source : sources_)
     source->Update(deltaTime);
   GiveVoices();
+}
+
+double AudioEngine::SecondsUntilDue() const {
+  std::vector<Voice*> voices;
+  for (AudioSource* source : sources_)
+    source->CollectVoices(voices);
+  // A sound whose clip still decodes starts at the first Tick after it is ready; one without a voice is heard
+  // at the first Tick after another ends.
+  const bool waiting =
+      std::any_of(voices.begin(), voices.end(), [](const Voice* voice) { return !voice->started || !voice->heard; });
+  return waiting ? 0 : std::numeric_limits<double>::infinity();
 }
 
 void AudioEngine::SetVoiceLimit(int voices) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ class Component {
   /// True while the component changes the screen by itself from frame to frame (a fade, a glide), so that the
   /// host keeps drawing.
   virtual bool Animating() const { return false; }
+  /// Seconds of scaled time until the component's Update next has work of its own (a timer that runs out, a
+  /// sound to start), whether or not the screen changes; infinity while only input or others can give it any.
+  virtual double SecondsUntilUpdate() const { return std::numeric_limits<double>::infinity(); }
 
  protected:
   virtual void Awake() {}

@@ -1,5 +1,7 @@
 #include "platform/scene/scene.h"
 
+#include <algorithm>
+
 #include "core/log.h"
 
 namespace Tollvane {
@@ -75,11 +77,29 @@ int Scene::ObjectCount() const {
 
 double Scene::SecondsUntilDue() const {
   if (tweens_.ActiveCount() > 0) return 0;
+  double due = routines_.SecondsUntilDue(time_);
+  // A component counts scaled time, which stands still while the time scale is 0.
+  const float scale = time_.timeScale;
+  VisitComponents([&due, scale](Component& component) {
+    if (due <= 0 || !component.IsActiveAndEnabled()) return;
+    if (component.Animating()) {
+      due = 0;
+    } else if (scale > 0) {
+      due = std::min(due, std::max(0.0, component.SecondsUntilUpdate() / scale));
+    }
+  });
+  return due;
+}
+
+double Scene::FrameInterval() const {
+  const int running = tweens_.ActiveCount();
+  if (running == 0 || tweens_.EndlessCount() < running || routines_.SecondsUntilDue(time_) <= 0)
+    return kSmoothFrameSeconds;
   bool animating = false;
   VisitComponents([&animating](Component& component) {
     animating = animating || (component.IsActiveAndEnabled() && component.Animating());
   });
-  return animating ? 0 : routines_.SecondsUntilDue(time_);
+  return animating ? kSmoothFrameSeconds : kLoopFrameSeconds;
 }
 
 void Scene::Advance(float realDelta) {

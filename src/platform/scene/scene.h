@@ -57,9 +57,13 @@ class Scene {
   void Advance(float realDelta);
   /// Live objects in the tree, inactive ones included and destroyed ones not: what a leak makes grow.
   int ObjectCount() const;
-  /// Seconds until the screen may change by itself: 0 while a tween runs, a routine waits for a frame or a
-  /// component animates; the time until the next timed wait ends; infinity when nothing is due.
+  /// Seconds until the scene next needs a frame step, whether or not the screen will change: 0 while a tween
+  /// runs, a routine waits for a frame or a component animates; else the earliest of the timed waits and of the
+  /// components' own timers (SecondsUntilUpdate); infinity when nothing is due.
   double SecondsUntilDue() const;
+  /// The shortest time between two drawn frames: kLoopFrameSeconds while all that moves is tweens that loop
+  /// without end, and no component animates and no routine waits for a frame; else kSmoothFrameSeconds.
+  double FrameInterval() const;
   /// Removes what was destroyed; Advance does this at the end of every frame.
   void Sweep();
 

@@ -330,6 +330,13 @@ int TweenSystem::ActiveCount() const {
   }));
 }
 
+int TweenSystem::EndlessCount() const {
+  return static_cast<int>(std::count_if(running_.begin(), running_.end(), [this](const Tween& handle) {
+    const Node* node = Resolve(handle);
+    return node && !node->nested && Endless(*node);
+  }));
+}
+
 void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
   ++depth_;
   // Tweens made during this pass wait for the next frame.

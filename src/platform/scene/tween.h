@@ -150,6 +150,8 @@ class TweenSystem {
   void KillAll();
   /// Running top-level tweens and sequences.
   int ActiveCount() const;
+  /// Running top-level tweens and sequences that loop without end, or hold a step that does.
+  int EndlessCount() const;
 
   /// Moves every running tween on by the frame's scaled or unscaled time. An error in a tween's step or
   /// callback is logged and kills that tween alone.

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <numeric>
 
 #include "core/error.h"
 #include "platform/host/drawing_client.h"
+#include "platform/scene/frame_time.h"
 
 namespace Tollvane {
 namespace {
@@ -93,6 +95,87 @@ TEST_F(HeadlessHostTest, TheClockMovesInFramesOfASixtieth) {
   host.Step(0.02);
   EXPECT_EQ(client.steps.size(), 32u);
   EXPECT_NEAR(client.steps.back(), 0.02 - 1.0 / 60, 1e-6);
+}
+
+/// A client due every `due` seconds (0: every frame), whose frame changes or not, drawn at most every `interval`.
+struct TimedClient : DrawingClient {
+  double due = 0.25;
+  bool changes = false;
+  double interval = kSmoothFrameSeconds;
+  int prepared = 0;
+  double SecondsUntilDue() const override { return due; }
+  bool PrepareFrame() override {
+    ++prepared;
+    return changes;
+  }
+  double FrameInterval() const override { return interval; }
+  void Draw(Painter& painter) override {
+    drawnAt.push_back(std::chrono::steady_clock::now());
+    DrawingClient::Draw(painter);
+  }
+  std::vector<std::chrono::steady_clock::time_point> drawnAt;
+};
+
+double Since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Late by at most a frame, and by a millisecond of the clock's waking.
+constexpr double kWithinAFrame = kSmoothFrameSeconds + 0.002;
+
+TEST(FrameLoop, OnTheRealClockItStepsWhenDueByWhatPassedAndPresentsOnlyAChangedFrame) {
+  HeadlessHost host{160, 100};
+  TimedClient client;
+  host.Start(client);
+  const FrameLoopRun run = host.RunFor(1.1);
+  EXPECT_EQ(run.presented, 0);
+  EXPECT_FALSE(run.closed);
+  // A first look at the start, then woken at 0.25, 0.5, 0.75 and 1 s alone.
+  ASSERT_EQ(client.steps.size(), 5u);
+  EXPECT_LT(client.steps[0], kWithinAFrame);
+  for (std::size_t i = 1; i < client.steps.size(); ++i)
+    EXPECT_NEAR(client.steps[i], 0.25, kWithinAFrame) << "step " << i;
+  EXPECT_EQ(client.prepared, 5) << "each step asks whether the frame changed";
+
+  // A long sleep that was meant hands over all of its time.
+  client.due = 0.8;
+  client.steps.clear();
+  host.RunFor(0.9);
+  ASSERT_EQ(client.steps.size(), 2u);
+  EXPECT_NEAR(client.steps[1], 0.8, kWithinAFrame);
+}
+
+TEST(FrameLoop, WhileAllMovesItPresentsNoTwoFramesWithinTheFrameInterval) {
+  HeadlessHost host{160, 100};
+  TimedClient client;
+  client.due = 0;
+  client.changes = true;
+  client.interval = kLoopFrameSeconds;
+  host.Start(client);
+  const FrameLoopRun run = host.RunFor(1);
+  EXPECT_LE(run.presented, 31);
+  ASSERT_EQ(client.drawnAt.size(), static_cast<std::size_t>(run.presented));
+  ASSERT_GE(client.drawnAt.size(), 2u);
+  for (std::size_t i = 1; i < client.drawnAt.size(); ++i)
+    EXPECT_GE(std::chrono::duration<double>(client.drawnAt[i] - client.drawnAt[i - 1]).count(),
+              kLoopFrameSeconds - 0.001)
+        << "frame " << i;
+}
+
+TEST(FrameLoop, AnAltF4ThatReachesTheWindowEndsTheLoopAtOnceAndF4AloneDoesNot) {
+  HeadlessHost host{160, 100};
+  TimedClient client;
+  client.due = 1000;
+  host.Start(client);
+  host.QueueAltF4();
+  const auto start = std::chrono::steady_clock::now();
+  const FrameLoopRun closed = host.RunFor(60);
+  EXPECT_TRUE(closed.closed);
+  EXPECT_LT(Since(start), 30) << "the close waited for the client";
+  EXPECT_TRUE(client.steps.empty()) << "nothing runs after a close";
+
+  host.PressBack();  // a key with no Alt: the back key, not a close
+  EXPECT_FALSE(host.RunFor(0.2).closed);
 }
 
 TEST_F(HeadlessHostTest, BackAndWheelReachTheClient) {

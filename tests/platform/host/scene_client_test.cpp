@@ -78,9 +78,6 @@ TEST_F(SceneClientTest, AnIdleSceneLetsTheHostSleepAndATweenKeepsItAwake) {
   host.Step(0.6);
   EXPECT_FLOAT_EQ(spinner.rotation, 90);
   EXPECT_TRUE(std::isinf(client.SecondsUntilDue()));
-  // Timers outside the scene wake the host too.
-  client.SetExtraDue([] { return 2.5; });
-  EXPECT_EQ(client.SecondsUntilDue(), 2.5);
 }
 
 TEST_F(SceneClientTest, TheImmediatePassDrawsOverTheUi) {

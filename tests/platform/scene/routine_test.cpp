@@ -141,5 +141,60 @@ TEST(SecondsUntilDue, NothingDueThenTheNextWaitThenEveryFrame) {
   EXPECT_EQ(scene.SecondsUntilDue(), 0);
 }
 
+/// A component with a timer of its own, counted in the scaled time that its Update is given.
+class Alarm : public ComponentOf<Alarm> {
+ public:
+  double left = 3;
+  bool animating = false;
+  double SecondsUntilUpdate() const override { return left; }
+  bool Animating() const override { return animating; }
+};
+
+TEST(SecondsUntilDue, AComponentsOwnTimerWakesTheSceneInRealTimeWhileItIsActive) {
+  Scene scene;
+  GameObject& object = scene.CreateObject("Alarm");
+  Alarm& alarm = object.AddComponent<Alarm>();
+  std::vector<int> marks;
+  scene.GetRoutines().Start(scene.CreateObject("Host").AddComponent<Host>(), Count(&marks, WaitUnscaledSeconds(5), 1));
+  EXPECT_DOUBLE_EQ(scene.SecondsUntilDue(), 3);
+  scene.SetTimeScale(0.5f);
+  EXPECT_DOUBLE_EQ(scene.SecondsUntilDue(), 5) << "6 s of real time at half speed: the routine comes first";
+  scene.SetTimeScale(2);
+  EXPECT_DOUBLE_EQ(scene.SecondsUntilDue(), 1.5);
+  scene.SetTimeScale(0);
+  EXPECT_DOUBLE_EQ(scene.SecondsUntilDue(), 5) << "frozen time never runs the timer out";
+  scene.SetTimeScale(1);
+  alarm.animating = true;
+  EXPECT_EQ(scene.SecondsUntilDue(), 0);
+  alarm.animating = false;
+  object.SetActive(false);
+  EXPECT_DOUBLE_EQ(scene.SecondsUntilDue(), 5) << "an inactive object's timer waits";
+}
+
+TEST(FrameInterval, OnlyEndlessLoopsAloneMayBeDrawnAtHalfPace) {
+  Scene scene;
+  Alarm& alarm = scene.CreateObject("Alarm").AddComponent<Alarm>();
+  float breath = 0;
+  float fade = 0;
+  EXPECT_EQ(scene.FrameInterval(), kSmoothFrameSeconds) << "nothing moves: a tap is drawn at once";
+  scene.Tweens()
+      .FromTo<float>(TweenTarget::Key(&breath), 0, 1, 1, [&breath](float v) { breath = v; })
+      .SetLoops(-1, LoopType::Yoyo);
+  EXPECT_EQ(scene.FrameInterval(), kLoopFrameSeconds);
+  Tween once = scene.Tweens().FromTo<float>(TweenTarget::Key(&fade), 0, 1, 1, [&fade](float v) { fade = v; });
+  EXPECT_EQ(scene.FrameInterval(), kSmoothFrameSeconds) << "an effect that ends";
+  once.Kill();
+  Tween sequence = scene.Tweens().Sequence();
+  sequence.Append(
+      scene.Tweens().FromTo<float>(TweenTarget::Key(&fade), 0, 1, 1, [&fade](float v) { fade = v; }).SetLoops(-1));
+  EXPECT_EQ(scene.FrameInterval(), kLoopFrameSeconds) << "a sequence that holds an endless step never ends";
+  alarm.animating = true;
+  EXPECT_EQ(scene.FrameInterval(), kSmoothFrameSeconds);
+  alarm.animating = false;
+  std::vector<int> marks;
+  scene.GetRoutines().Start(alarm, Count(&marks, NextFrame(), 3));
+  EXPECT_EQ(scene.FrameInterval(), kSmoothFrameSeconds) << "a routine that waits for a frame";
+}
+
 }  // namespace
 }  // namespace Tollvane

@@ -204,6 +204,14 @@ void OpeningCinematicWindow::Update(float deltaTime) {
   PlayFallbackCinematic();
 }
 
+bool OpeningCinematicWindow::Animating() const {
+  return video_ && video_->IsPlaying();
+}
+
+double OpeningCinematicWindow::SecondsUntilUpdate() const {
+  return waitingForVideoPrepare_ ? 0 : UIWindow::SecondsUntilUpdate();
+}
+
 void OpeningCinematicWindow::StopVideo() {
   if (!video_) return;
   video_->SetHandlers({});

@@ -56,6 +56,10 @@ class OpeningCinematicWindow final : public ComponentOf<OpeningCinematicWindow, 
   /// Completes the opening and keeps the back key from closing anything else.
   bool OnCanCloseByBack() override;
   void Update(float deltaTime) override;
+  /// A playing video changes the picture every frame.
+  bool Animating() const override;
+  /// 0 while the video is being prepared: each frame asks whether it is ready or has timed out.
+  double SecondsUntilUpdate() const override;
 
  private:
   void EnsureVisuals();

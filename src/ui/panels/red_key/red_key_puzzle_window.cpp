@@ -122,6 +122,14 @@ void RedKeyPuzzleWindow::Update(float /*deltaTime*/) {
   if (left <= 0) Resolve(false);
 }
 
+double RedKeyPuzzleWindow::SecondsUntilUpdate() const {
+  if (resolved_ || !timerText_) return UIWindow::SecondsUntilUpdate();
+  // The clock counts unscaled seconds and shows them rounded up; the scene asks in scaled ones.
+  const double left = Remaining();
+  const double untilNextSecond = left - (std::ceil(left) - 1);
+  return std::min(left, untilNextSecond) * GetScene().Time().timeScale;
+}
+
 void RedKeyPuzzleWindow::Choose(int value) {
   if (resolved_) return;
   if (value != nextNumber_) {

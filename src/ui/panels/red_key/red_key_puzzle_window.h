@@ -29,6 +29,8 @@ class RedKeyPuzzleWindow final : public ComponentOf<RedKeyPuzzleWindow, UIWindow
   void OnOpen(const std::any& args) override;
   void OnReopen(const std::any& args) override;
   void Update(float deltaTime) override;
+  /// Until the shown second changes, or the time runs out.
+  double SecondsUntilUpdate() const override;
 
  private:
   void BuildUi();

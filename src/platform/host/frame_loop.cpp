@@ -1,0 +1,80 @@
+#include "platform/host/frame_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/log.h"
+#include "platform/host/sdl_frames.h"
+
+namespace Tollvane {
+
+namespace {
+
+// A step's time is held to what the loop chose to sleep and this much more, so that a stall (a dragged window, a
+// slow disk) does not throw every tween to its end, while a planned sleep of seconds hands over all of them.
+constexpr double kLongestOverrun = 1.0 / 3.0;
+// Beyond this the loop waits for input alone.
+constexpr double kForever = 3600;
+
+double Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Returns early when input arrives; a wait in the past returns at once.
+void WaitForInput(double seconds) {
+  if (seconds >= kForever) {
+    SDL_WaitEvent(nullptr);
+  } else if (seconds > 0) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+  }
+}
+
+}  // namespace
+
+FrameLoopRun RunFrameLoop(SdlFrames& frames, FrameClient& client, const FrameLoopSetup& setup) {
+  FrameLoopRun run;
+  const double end = Now() + setup.seconds;
+  bool lostPixels = setup.drawFirst;
+  bool unchecked = true;  // time moved on since the client last compared its frame
+  double lastStep = Now();
+  double lastDrawn = -kForever;
+  for (;;) {
+    const double interval = client.FrameInterval();
+    // Work due at once waits for the next frame; later work is woken for to the moment.
+    const double due = client.SecondsUntilDue();
+    double wake = lastStep + (due > 0 ? due : interval);
+    if (unchecked || lostPixels) wake = std::min(wake, lastDrawn + interval);
+    wake = std::max(lastStep, std::min(wake, end));
+    WaitForInput(wake - Now());
+
+    const Delivered delivered = frames.Deliver(client, setup.pointsToPixels());
+    if (delivered.quit) {
+      run.closed = true;
+      break;
+    }
+    lostPixels = lostPixels || delivered.lostPixels;
+    const double now = Now();
+    if (now >= end) break;
+    client.Advance(static_cast<float>(std::min(now - lastStep, (wake - lastStep) + kLongestOverrun)));
+    lastStep = now;
+    unchecked = true;
+    // Too soon after the last drawn frame: compared at the next one.
+    if (now - lastDrawn < interval) continue;
+    unchecked = false;
+    if (!client.PrepareFrame() && !lostPixels) continue;
+    // Timed from the step's start: where presenting waits for the display, that wait is the pacing.
+    lastDrawn = now;
+    lostPixels = false;
+    frames.Draw(client);
+    SDL_RenderPresent(&setup.renderer);
+    ++run.presented;
+    // A still page presents nothing: whoever measures the loop counts these.
+    if (Log::DebugShown()) Log::Debug("Tollvane frame " + std::to_string(run.presented) + " presented");
+  }
+  return run;
+}
+
+}  // namespace Tollvane
