@@ -17,10 +17,12 @@ function(tollvane_room name)
 endfunction()
 
 # tollvane_test(NAME SOURCES ... LINK ...): a GoogleTest executable registered with CTest.
+# SERIAL: the tests watch the real clock, and are run alone so that the other tests' load does not make them late.
 function(tollvane_test name)
-  cmake_parse_arguments(TEST "" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(TEST "SERIAL" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${TEST_SOURCES})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE tollvane_options ${TEST_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TOLLVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TOLLVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                                                   RUN_SERIAL ${TEST_SERIAL})
 endfunction()
