@@ -61,6 +61,13 @@ wait_until() {
   done
 }
 
+# Sets `window` to the game's visible window. A search can meet a window that goes while it is asked about (and
+# fail with BadWindow), so it is only asked again.
+game_window_shown() {
+  window="$(xdotool search --onlyvisible --class '^tollvane$' 2>/dev/null | head -n 1)" || true
+  [ -n "$window" ]
+}
+
 # Where each thread of a game that does not leave is waiting, for the failure's logs.
 stacks_of() {
   command -v gdb >/dev/null && gdb -p "$1" -batch -ex "thread apply all bt" >"$work/stacks.log" 2>&1 || true
@@ -128,12 +135,13 @@ mkdir -p "$work/data"
 # blocks of their own at exit, and the game's own leaks are the headless tests' to find.
 start_game() {
   local log="$1"
+  step="starting the game"
   XDG_DATA_HOME="$work/data" ALSOFT_DRIVERS=null ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$game" >"$log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
-  window="$(timeout 30 xdotool search --sync --onlyvisible --class '^tollvane$' | head -n 1)" ||
-    fail "no window of the game appeared"
+  window=""
+  wait_until 30 game_window_shown || fail "no window of the game appeared"
   wait_until 30 has_line "$log" "GameManager initialized" || fail "the game did not finish starting"
   [ "$(xdotool getwindowname "$window")" = "棠溪垒" ] || fail "the window is titled $(xdotool getwindowname "$window")"
   xprop -id "$window" _NET_WM_ICON | grep -q "^_NET_WM_ICON(CARDINAL)" || fail "the window has no icon"
