@@ -207,7 +207,8 @@ TEST(RealClockMusic, ACrossfadeBegunAndLeftAloneEndsAfter1_25SecondsOfTheClock) 
   };
   game.Host().RunFor(2);
   ASSERT_GT(ended, 0) << "the fade never ended";
-  EXPECT_NEAR(ended - began, 1.25, kWithinAFrame);
+  // The fade is stepped a frame at a time, so its end is seen at the first step after 1.25 s, woken within a frame.
+  EXPECT_NEAR(ended - began, 1.25 + kSmoothFrameSeconds / 2, kSmoothFrameSeconds / 2 + kWithinAFrame);
 }
 
 }  // namespace

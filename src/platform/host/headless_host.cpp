@@ -141,9 +141,9 @@ void HeadlessHost::PressBack() {
   state_->Frame(0);
 }
 
-void HeadlessHost::QueueAltF4() {
-  PushKeyDown(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT);
-  PushKeyDown(SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT);
+void HeadlessHost::QueueF4(bool withAlt) {
+  if (withAlt) PushKeyDown(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT);
+  PushKeyDown(SDLK_F4, SDL_SCANCODE_F4, withAlt ? KMOD_LALT : KMOD_NONE);
 }
 
 void HeadlessHost::PointerLeaves() {

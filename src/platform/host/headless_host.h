@@ -56,8 +56,9 @@ class HeadlessHost {
   void Scroll(Vec2 devicePoint, float notches);
   /// Presses the back key, and runs one frame.
   void PressBack();
-  /// Presses Alt+F4 into the event queue as keys that no window manager caught; the next frame hears them.
-  void QueueAltF4();
+  /// Presses F4, with Alt held or not, into the event queue as keys that no window manager caught; the next frame
+  /// hears them.
+  void QueueF4(bool withAlt);
   /// The mouse leaves the window, and one frame runs.
   void PointerLeaves();
   /// Resizes the drawable to `width` x `height` device pixels, as a player resizes a window: the client hears

@@ -167,15 +167,17 @@ TEST(FrameLoop, AnAltF4ThatReachesTheWindowEndsTheLoopAtOnceAndF4AloneDoesNot) {
   TimedClient client;
   client.due = 1000;
   host.Start(client);
-  host.QueueAltF4();
+  host.QueueF4(true);
   const auto start = std::chrono::steady_clock::now();
   const FrameLoopRun closed = host.RunFor(60);
   EXPECT_TRUE(closed.closed);
   EXPECT_LT(Since(start), 30) << "the close waited for the client";
   EXPECT_TRUE(client.steps.empty()) << "nothing runs after a close";
 
-  host.PressBack();  // a key with no Alt: the back key, not a close
-  EXPECT_FALSE(host.RunFor(0.2).closed);
+  host.QueueF4(false);
+  const FrameLoopRun open = host.RunFor(0.2);
+  EXPECT_FALSE(open.closed) << "F4 without Alt is no close";
+  EXPECT_FALSE(client.steps.empty()) << "the loop went on after F4 alone";
 }
 
 TEST_F(HeadlessHostTest, BackAndWheelReachTheClient) {
