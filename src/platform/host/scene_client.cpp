@@ -95,8 +95,8 @@ void SceneClient::Draw(Painter& painter) {
     picture->EndKeeping();
     kept_ = change;
   }
-  // A picture that serves no frame is not worth its memory.
-  if (picture != nullptr && kept_ == 0) picture->DropKept();
+  // A picture that serves no frame holds nothing any more, but it stays made: making and letting go of a picture
+  // of the window's size at every change of what moves left the renderer holding more memory each time.
   const std::size_t laid = keep_ ? kept_ : 0;
   if (laid > 0) picture->DrawKept();
   next_.Replay(painter, laid, calls);
