@@ -76,6 +76,8 @@ class AudioEngine {
   void RunJobs();
   void Begin(Voice& voice);
   void GiveVoices();
+  /// Every sound of every source, in the sources' order.
+  std::vector<Voice*> Voices() const;
 
   Mode mode_;
   std::unique_ptr<Mixer> mixer_;

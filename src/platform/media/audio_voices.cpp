@@ -27,14 +27,19 @@ void AudioEngine::Tick(float deltaTime) {
 }
 
 double AudioEngine::SecondsUntilDue() const {
-  std::vector<Voice*> voices;
-  for (AudioSource* source : sources_)
-    source->CollectVoices(voices);
+  const std::vector<Voice*> voices = Voices();
   // A sound whose clip still decodes starts at the first Tick after it is ready; one without a voice is heard
   // at the first Tick after another ends.
   const bool waiting =
       std::any_of(voices.begin(), voices.end(), [](const Voice* voice) { return !voice->started || !voice->heard; });
   return waiting ? 0 : std::numeric_limits<double>::infinity();
+}
+
+std::vector<Voice*> AudioEngine::Voices() const {
+  std::vector<Voice*> voices;
+  for (AudioSource* source : sources_)
+    source->CollectVoices(voices);
+  return voices;
 }
 
 void AudioEngine::SetVoiceLimit(int voices) {
@@ -44,9 +49,7 @@ void AudioEngine::SetVoiceLimit(int voices) {
 
 // The most important sounds take the voices; the rest keep running, unheard, until one frees up.
 void AudioEngine::GiveVoices() {
-  std::vector<Voice*> voices;
-  for (AudioSource* source : sources_)
-    source->CollectVoices(voices);
+  std::vector<Voice*> voices = Voices();
   std::stable_sort(voices.begin(), voices.end(), [](const Voice* a, const Voice* b) {
     return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
   });
