@@ -48,7 +48,11 @@ FrameLoopRun RunFrameLoop(SdlFrames& frames, FrameClient& client, const FrameLoo
     double wake = lastStep + (due > 0 ? due : interval);
     if (unchecked || lostPixels) wake = std::min(wake, lastDrawn + interval);
     wake = std::max(lastStep, std::min(wake, end));
-    WaitForInput(wake - Now());
+    // SDL's wait counts whole milliseconds on a clock of its own and can end a little before the wake: the rest
+    // is waited out too, unless input came, so that a step never falls short of what was due.
+    do {
+      WaitForInput(wake - Now());
+    } while (Now() < wake && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT));
 
     const Delivered delivered = frames.Deliver(client, setup.pointsToPixels());
     if (delivered.quit) {
