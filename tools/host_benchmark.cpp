@@ -20,7 +20,7 @@ class PageClient final : public FrameClient {
   void Pointer(const PointerInput&) override {}
   void Wheel(Vec2, float) override {}
   void Back() override {}
-  void Advance(float) override {}
+  void Advance(double) override {}
   double SecondsUntilDue() const override { return 0; }
   void Draw(Painter& painter) override {
     painter.Fill({.rect = {0, 0, size_.x, size_.y}, .degreesClockwise = 0, .pivot = {}}, {0.93f, 0.88f, 0.78f, 1});

@@ -38,12 +38,13 @@ class TappingClient final : public FrameClient {
   void Pointer(const PointerInput& input) override { scene_.Pointer(input); }
   void Wheel(Vec2 position, float notches) override { scene_.Wheel(position, notches); }
   void Back() override { scene_.Back(); }
+  void Settle() override { scene_.Settle(); }
   bool PrepareFrame() override { return scene_.PrepareFrame(); }
   void Draw(Painter& painter) override { scene_.Draw(painter); }
   double FrameInterval() const override { return scene_.FrameInterval(); }
   double SecondsUntilDue() const override { return std::min(scene_.SecondsUntilDue(), std::max(0.0, untilLook_)); }
 
-  void Advance(float seconds) override {
+  void Advance(double seconds) override {
     scene_.Advance(seconds);
     if (!seeded_) {
       // As in the played tests: the run is drawn from the seed once the opening is up.

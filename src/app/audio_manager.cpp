@@ -115,17 +115,20 @@ void AudioManager::StopMusic() {
 }
 
 void AudioManager::EnterReportMode() {
+  RunStep();
   ++reportModeDepth_;
   PlayReportBgm(CurrentState(), false);
 }
 
 void AudioManager::ExitReportMode() {
+  RunStep();
   const int before = reportModeDepth_;
   reportModeDepth_ = std::max(0, before - 1);
   if (before <= 1) PlayForState(CurrentState(), false);
 }
 
 void AudioManager::EnterOpeningCinematicMode() {
+  RunStep();
   ++reportModeDepth_;
   targetVolume_ = 0.28f;
   targetPitch_ = 1.0f;
@@ -135,12 +138,14 @@ void AudioManager::EnterOpeningCinematicMode() {
 }
 
 void AudioManager::EnterVideoCinematicMode() {
+  RunStep();
   // The video brings its own sound; the tension and the voices are left alone.
   ++videoCinematicBgmHoldDepth_;
   StopMusic();
 }
 
 void AudioManager::ExitVideoCinematicMode(bool resumeStateBgm) {
+  RunStep();
   const int before = videoCinematicBgmHoldDepth_;
   videoCinematicBgmHoldDepth_ = std::max(0, before - 1);
   if (before <= 1 && resumeStateBgm) PlayForState(CurrentState(), false);

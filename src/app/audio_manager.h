@@ -11,6 +11,7 @@
 #include "app/cue_words.h"
 #include "app/manager_base.h"
 #include "app/messages.h"
+#include "platform/scene/frame_time.h"
 #include "platform/scene/routine.h"
 
 namespace Tollvane {
@@ -110,6 +111,12 @@ class AudioManager final : public ComponentOf<AudioManager, ManagerBase> {
   void PlayReportBgm(const GameState* state, bool instant);
   void PlayBgmPath(std::string_view path, bool instant);
   void BeginBgmFadeOut(bool instant);
+  /// The step's time, once a step, to the duck and the music's slew, the crossfade and the pulse, as they stood
+  /// before anything of the step changed them. The bus handlers and the modes run it before they change a sound,
+  /// so that what they set (a duck, a crossfade, the next pulse) counts from that moment and is not charged the
+  /// pause before it; Tick runs it for the rest.
+  void RunStep();
+  void SlewMusic(float deltaTime);
   void TickBgmFade(float deltaTime);
   void TickTensionPulse(float deltaTime);
   void ApplyCrisis(const CrisisProfile& crisis);
@@ -176,6 +183,7 @@ class AudioManager final : public ComponentOf<AudioManager, ManagerBase> {
   float tensionTimer_ = 0;
   float bgmFadeTimer_ = 0;
   float bgmFadeStartVolume_ = 0;
+  StepStamp stepCharged_;
   RoutineHandle shockRoutine_;
   RoutineHandle warmRoutine_;
   RoutineHandle speechRoutine_;

@@ -32,6 +32,7 @@ constexpr std::array kReportShocks{
 }  // namespace
 
 void AudioManager::OnGameStateChanged(GameStateChanged message) {
+  RunStep();
   if (videoCinematicBgmHoldDepth_ > 0) return;
   const GameState& state = message.state.get();
   if (reportModeDepth_ > 0) {
@@ -42,6 +43,7 @@ void AudioManager::OnGameStateChanged(GameStateChanged message) {
 }
 
 void AudioManager::OnReportCreated(ReportCreated message) {
+  RunStep();
   if (!message.report) return;
   const CueWords::ReportCue cue = CueWords::ClassifyReport(*message.report);
   if (cue == CueWords::ReportCue::Warm) {
@@ -59,6 +61,7 @@ void AudioManager::OnReportCreated(ReportCreated message) {
 }
 
 void AudioManager::OnFeedback(GameFeedbackMessage message) {
+  RunStep();
   if (!CueWords::ShouldPulseForFeedback(message)) return;
   const CueWords::FeedbackShock shock = CueWords::GetFeedbackShock(message);
   PlaySpeechCue(shock.voice, message.tone);

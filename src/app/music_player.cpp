@@ -4,6 +4,7 @@
 #include "app/music_choice.h"
 #include "platform/media/audio_device.h"
 #include "platform/media/audio_source.h"
+#include "platform/scene/scene.h"
 #include "systems/state_math.h"
 
 namespace Tollvane {
@@ -18,14 +19,23 @@ constexpr float kPitchSlewPerSecond = 0.18f;
 void AudioManager::Tick(float deltaTime) {
   // The device starts the sounds whose clips have become ready and keeps the play positions, a video's clock too.
   device_.Tick(deltaTime);
-  if (bgmSource_ && bgmSource_->Clip()) {
-    if (bgmDuckTimer_ > 0) bgmDuckTimer_ = std::max(0.0f, bgmDuckTimer_ - deltaTime);
-    bgmSource_->SetVolume(
-        MusicChoice::MoveToward(bgmSource_->Volume(), GetEffectiveTargetVolume(), kVolumeSlewPerSecond * deltaTime));
-    bgmSource_->SetPitch(MusicChoice::MoveToward(bgmSource_->Pitch(), targetPitch_, kPitchSlewPerSecond * deltaTime));
-  }
+  RunStep();
+}
+
+void AudioManager::RunStep() {
+  const FrameTime& now = GetScene().Time();
+  const float deltaTime = stepCharged_.Charge(now) ? now.deltaTime : 0;
+  SlewMusic(deltaTime);
   TickBgmFade(deltaTime);
   TickTensionPulse(deltaTime);
+}
+
+void AudioManager::SlewMusic(float deltaTime) {
+  if (!bgmSource_ || !bgmSource_->Clip()) return;
+  if (bgmDuckTimer_ > 0) bgmDuckTimer_ = std::max(0.0f, bgmDuckTimer_ - deltaTime);
+  bgmSource_->SetVolume(
+      MusicChoice::MoveToward(bgmSource_->Volume(), GetEffectiveTargetVolume(), kVolumeSlewPerSecond * deltaTime));
+  bgmSource_->SetPitch(MusicChoice::MoveToward(bgmSource_->Pitch(), targetPitch_, kPitchSlewPerSecond * deltaTime));
 }
 
 double AudioManager::SecondsUntilDue() const {

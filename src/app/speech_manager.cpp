@@ -191,6 +191,7 @@ void SpeechManager::Speak(SpeechChannel channel, std::string_view text, const Sp
   pendingChannel_ = channel;
   pendingProfile_ = profile;
   pendingAge_ = 0;
+  pendingCharged_.Begin(GetScene().Time());
 }
 
 void SpeechManager::SpeakChunks(SpeechChannel channel, const std::vector<std::string>& chunks,
@@ -206,7 +207,8 @@ void SpeechManager::SpeakChunks(SpeechChannel channel, const std::vector<std::st
 
 void SpeechManager::Tick(float deltaTime) {
   if (!hasPending_) return;
-  pendingAge_ += deltaTime;
+  // A request of this very step has waited for nothing yet.
+  if (pendingCharged_.Charge(GetScene().Time())) pendingAge_ += deltaTime;
   if (backend_ && backend_->IsReady()) {
     // Moved out first: the hand-over may bring a new request.
     const std::vector<std::string> chunks = std::move(pendingChunks_);

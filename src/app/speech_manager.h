@@ -7,6 +7,7 @@
 
 #include "app/manager_base.h"
 #include "app/messages.h"
+#include "platform/scene/frame_time.h"
 
 namespace Tollvane {
 
@@ -137,6 +138,7 @@ class SpeechManager final : public ComponentOf<SpeechManager, ManagerBase> {
   SpeechChannel pendingChannel_ = SpeechChannel::None;
   SpeechProfile pendingProfile_;
   float pendingAge_ = 0;
+  StepStamp pendingCharged_;
   SpeechChannel currentChannel_ = SpeechChannel::None;
   SpeechChannel lastChannel_ = SpeechChannel::None;
   SpeechProfile lastProfile_;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/log.h"
+#include "platform/scene/scene.h"
 
 namespace Tollvane {
 namespace {
@@ -30,7 +31,8 @@ int TaskManager::RunNextFrame(Action task) {
 int TaskManager::Delay(float seconds, Action task) {
   if (!task) return 0;
   const int id = nextTaskId_++;
-  delayedTasks_.push_back({id, std::max(seconds, 0.0f), std::move(task)});
+  DelayedTask& entry = delayedTasks_.emplace_back(DelayedTask{id, std::max(seconds, 0.0f), {}, std::move(task)});
+  entry.charged.Begin(GetScene().Time());
   return id;
 }
 
@@ -52,14 +54,14 @@ void TaskManager::Tick(float deltaTime) {
     nextFrameTasks_.pop_front();
     SafeInvoke(task);
   }
+  const FrameTime& now = GetScene().Time();
   // By index from the newest: actions append behind the walk, and a cancel may shorten the list under it.
   for (std::size_t i = delayedTasks_.size(); i-- > 0;) {
     if (i >= delayedTasks_.size()) continue;
     DelayedTask& entry = delayedTasks_[i];
-    if (entry.remaining - deltaTime > 0) {
-      entry.remaining -= deltaTime;
-      continue;
-    }
+    if (!entry.charged.Charge(now)) continue;
+    entry.remaining -= deltaTime;
+    if (entry.remaining > 0) continue;
     const Action task = std::move(entry.task);
     delayedTasks_.erase(delayedTasks_.begin() + static_cast<std::ptrdiff_t>(i));
     SafeInvoke(task);

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "app/manager_base.h"
+#include "platform/scene/frame_time.h"
 
 namespace Tollvane {
 
 /// Deferred work on the main thread: actions for the next frame and actions delayed by seconds of frame time,
-/// all run from Tick, each under a guard so that a failing one disturbs no other.
+/// all run from Tick, each under a guard so that a failing one disturbs no other. A delay counts from the step in
+/// which it was asked (or after which, when input asked it): that step's time is not its own.
 class TaskManager final : public ComponentOf<TaskManager, ManagerBase> {
  public:
   using Action = std::function<void()>;
@@ -23,7 +25,7 @@ class TaskManager final : public ComponentOf<TaskManager, ManagerBase> {
   bool Cancel(int taskId);
 
   /// The next-frame queue until it is empty, also what its actions queue; then the delayed list from the
-  /// newest to the oldest, running what falls due.
+  /// newest to the oldest, running what falls due. A delayed action asked during this step waits for the next.
   void Tick(float deltaTime) override;
   /// 0 while a next-frame action waits, else the nearest delayed action's remaining time.
   double SecondsUntilDue() const override;
@@ -34,6 +36,7 @@ class TaskManager final : public ComponentOf<TaskManager, ManagerBase> {
   struct DelayedTask {
     int id = 0;
     float remaining = 0;
+    StepStamp charged;
     Action task;
   };
 

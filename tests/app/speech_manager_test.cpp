@@ -4,6 +4,7 @@
 
 #include "app/app_fixture.h"
 #include "app/speech_text.h"
+#include "app/task_manager.h"
 #include "core/log.h"
 #include "core/utf8.h"
 
@@ -122,19 +123,33 @@ TEST_F(SpeechManagerTest, ARequestWaitsForTheBackendUpToEightSeconds) {
   SpeechManager& speech = Speech();
   backend->ready = false;
   speech.SpeakDialogue("先看寨门", "elder");
-  speech.Tick(7.5f);
+  world.scene.Advance(7.5);
   EXPECT_TRUE(speech.DebugHasPending());
   backend->ready = true;
-  speech.Tick(0.1f);
+  world.scene.Advance(0.1);
   EXPECT_EQ(backend->spoken, (std::vector<std::string>{"!先看寨门"}));
 
   backend->ready = false;
   speech.SpeakDialogue("再等等", "elder");
-  speech.Tick(8);
+  world.scene.Advance(8);
   EXPECT_FALSE(speech.DebugHasPending());
   backend->ready = true;
-  speech.Tick(1);
+  world.scene.Advance(1);
   EXPECT_EQ(backend->spoken.size(), 1u);
+}
+
+TEST_F(SpeechManagerTest, ARequestMadeDuringALongStepWaitsItsWholeEightSecondsAfterIt) {
+  SpeechManager& speech = Speech();
+  backend->ready = false;
+  // Asked by a task in a step that carried 7.9 s of a still page: that time is not the request's.
+  TollvaneApp::Ensure(world.scene, world.Setup()).Tasks().RunNextFrame([&speech] {
+    speech.SpeakDialogue("先看寨门", "elder");
+  });
+  world.scene.Advance(7.9);
+  world.scene.Advance(7.9);
+  EXPECT_TRUE(speech.DebugHasPending());
+  world.scene.Advance(0.2);
+  EXPECT_FALSE(speech.DebugHasPending());
 }
 
 TEST_F(SpeechManagerTest, StoppingAChannelDropsOnlyItsPendingRequest) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/log.h"
+#include "platform/scene/scene.h"
 
 namespace Tollvane {
 namespace {
@@ -17,8 +18,14 @@ class TaskManagerTest : public ::testing::Test {
   TaskManager::Action Note(std::string what) {
     return [this, what] { ran.push_back(what); };
   }
+  /// A frame as the application runs it: the clock moves, then the scheduler ticks.
+  void Step(float seconds) {
+    scene.Advance(seconds);
+    tasks.Tick(seconds);
+  }
 
-  TaskManager tasks;
+  Scene scene;
+  TaskManager& tasks = scene.CreateObject("TaskManager").AddComponent<TaskManager>();
   std::vector<std::string> ran;
 };
 
@@ -39,9 +46,9 @@ TEST_F(TaskManagerTest, NextFrameActionsRunInOrderWithWhatTheyQueue) {
     tasks.RunNextFrame(Note("queued by a"));
   });
   tasks.RunNextFrame(Note("b"));
-  tasks.Tick(0.016f);
+  Step(0.016f);
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "queued by a"}));
-  tasks.Tick(0.016f);
+  Step(0.016f);
   EXPECT_EQ(ran.size(), 3u);
 }
 
@@ -49,29 +56,36 @@ TEST_F(TaskManagerTest, DelayedTasksDueTogetherRunNewestFirstAndEachOnce) {
   tasks.Delay(0.1f, Note("A"));
   tasks.Delay(0.1f, Note("B"));
   tasks.Delay(-5, Note("now"));
-  tasks.Tick(0.05f);
+  Step(0.05f);
   EXPECT_EQ(ran, (std::vector<std::string>{"now"}));
-  tasks.Tick(0.05f);
+  Step(0.05f);
   EXPECT_EQ(ran, (std::vector<std::string>{"now", "B", "A"}));
   const int id = tasks.Delay(0, Note("done"));
-  tasks.Tick(0);
+  Step(0);
   EXPECT_FALSE(tasks.Cancel(id));  // it already ran
 }
 
-TEST_F(TaskManagerTest, WhereNewTasksAreFirstCountedDown) {
-  // Set by a next-frame action: counted down in the same Tick. Set by a delayed action: behind the walk, first
-  // counted in the next Tick. (Quarter seconds add up exactly.)
+TEST_F(TaskManagerTest, ATaskAskedDuringAStepCountsFromThatStepAndAskedBetweenStepsFromTheNext) {
+  // Asked by a next-frame action and by a delayed one, inside the Tick: that step gives them nothing, however long.
   tasks.RunNextFrame([this] { tasks.Delay(0.5f, Note("from next frame")); });
   tasks.Delay(0, [this] {
     tasks.Delay(0.5f, Note("from delayed"));
-    tasks.RunNextFrame(Note("next frame from delayed"));
+    tasks.Delay(0, Note("at once from delayed"));
   });
-  tasks.Tick(0.25f);
+  Step(2);
   EXPECT_TRUE(ran.empty());
-  tasks.Tick(0.25f);
-  EXPECT_EQ(ran, (std::vector<std::string>{"next frame from delayed", "from next frame"}));
-  tasks.Tick(0.25f);
-  EXPECT_EQ(ran.back(), "from delayed");
+  Step(0.25f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"at once from delayed"}));  // even no delay waits for the next step
+  Step(0.25f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"at once from delayed", "from delayed", "from next frame"}));
+
+  // Asked after a step (by input): the next step's time is its own.
+  ran.clear();
+  tasks.Delay(0.5f, Note("from a tap"));
+  Step(0.25f);
+  EXPECT_TRUE(ran.empty());
+  Step(0.25f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"from a tap"}));
 }
 
 TEST_F(TaskManagerTest, SaysWhenItIsNextDueSoThatASleepingLoopWakesForIt) {
@@ -81,10 +95,10 @@ TEST_F(TaskManagerTest, SaysWhenItIsNextDueSoThatASleepingLoopWakesForIt) {
   EXPECT_FLOAT_EQ(tasks.SecondsUntilDue(), 0.2f);
   tasks.RunNextFrame(Note("now"));
   EXPECT_EQ(tasks.SecondsUntilDue(), 0);
-  tasks.Tick(0.05f);
+  Step(0.05f);
   EXPECT_FLOAT_EQ(tasks.SecondsUntilDue(), 0.15f);
   // Woken exactly when due, the task runs in that Tick.
-  tasks.Tick(static_cast<float>(tasks.SecondsUntilDue()));
+  Step(static_cast<float>(tasks.SecondsUntilDue()));
   EXPECT_EQ(ran, (std::vector<std::string>{"now", "soon"}));
   EXPECT_FLOAT_EQ(tasks.SecondsUntilDue(), 0.5f);
   tasks.Shutdown();
@@ -97,7 +111,7 @@ TEST_F(TaskManagerTest, AFailingActionIsLoggedAndTheRestRun) {
   tasks.RunNextFrame(Note("after"));
   tasks.Delay(0, Note("old"));
   tasks.Delay(0, [] { throw std::runtime_error("delayed broke"); });
-  tasks.Tick(0);
+  Step(0);
   EXPECT_EQ(ran, (std::vector<std::string>{"after", "old"}));
   EXPECT_TRUE(log.Contains(LogLevel::Exception, "screen broke"));
   EXPECT_TRUE(log.Contains(LogLevel::Exception, "delayed broke"));
@@ -110,13 +124,13 @@ TEST_F(TaskManagerTest, ShutdownDropsEverythingPendingAndTheWalkSurvivesCancels)
     EXPECT_TRUE(tasks.Cancel(1));
     EXPECT_FALSE(tasks.Cancel(2));  // itself: already taken out to run
   });
-  tasks.Tick(0);
+  Step(0);
   EXPECT_EQ(ran, (std::vector<std::string>{"canceller"}));
 
   tasks.RunNextFrame(Note("never"));
   tasks.Delay(1, Note("never either"));
   tasks.Shutdown();
-  tasks.Tick(5);
+  Step(5);
   EXPECT_EQ(ran.size(), 1u);
   EXPECT_EQ(tasks.Delay(1, Note("x")), 4);  // ids go on after a shutdown
 }

@@ -13,8 +13,9 @@ struct PointerInput {
   Vec2 position;
 };
 
-/// What a host runs: the window's host and the headless host drive it through the same loop. Each frame hands
-/// over the input first, then moves time on, then draws when anything may have changed.
+/// What a host runs: the window's host and the headless host drive it through the same loop. Each frame moves
+/// time on to the moment the host woke first, then hands over the input that came, then settles what the input
+/// began, then draws when anything may have changed: what the input begins, begins at the moment it came.
 class FrameClient {
  public:
   virtual ~FrameClient() = default;
@@ -27,7 +28,9 @@ class FrameClient {
   /// The back key; Escape on a desktop.
   virtual void Back() = 0;
   /// Moves time on by `seconds`: tweens, routines and layout, in that order.
-  virtual void Advance(float seconds) = 0;
+  virtual void Advance(double seconds) = 0;
+  /// After the input that followed a step: places what it began and lays out again, with no time passing.
+  virtual void Settle() {}
   /// Makes ready the frame that the screen would show now, without drawing it, and says whether it differs from
   /// the last frame drawn. A host presents a frame only when this is true (or when the window lost its pixels).
   virtual bool PrepareFrame() { return true; }

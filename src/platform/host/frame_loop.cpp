@@ -8,6 +8,7 @@
 
 #include "core/log.h"
 #include "platform/host/sdl_frames.h"
+#include "platform/scene/frame_time.h"
 
 namespace Tollvane {
 
@@ -38,11 +39,16 @@ FrameLoopRun RunFrameLoop(SdlFrames& frames, FrameClient& client, const FrameLoo
   FrameLoopRun run;
   const double end = Now() + setup.seconds;
   bool lostPixels = setup.drawFirst;
-  bool unchecked = true;  // time moved on since the client last compared its frame
+  bool unchecked = true;   // time moved on since the client last compared its frame
+  bool answering = false;  // input came that no compared frame has answered yet
   double lastStep = Now();
   double lastDrawn = -kForever;
+  // A page that breathes slowly still answers input at the smooth pace.
+  auto pace = [&client, &answering] {
+    return answering ? std::min(client.FrameInterval(), kSmoothFrameSeconds) : client.FrameInterval();
+  };
   for (;;) {
-    const double interval = client.FrameInterval();
+    const double interval = pace();
     // Work due at once waits for the next frame; later work is woken for to the moment.
     const double due = client.SecondsUntilDue();
     double wake = lastStep + (due > 0 ? due : interval);
@@ -54,20 +60,33 @@ FrameLoopRun RunFrameLoop(SdlFrames& frames, FrameClient& client, const FrameLoo
       WaitForInput(wake - Now());
     } while (Now() < wake && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT));
 
+    // A close ends the loop before another step; the input that came before it is still heard.
+    if (frames.CloseWaiting()) {
+      frames.Deliver(client, setup.pointsToPixels());
+      run.closed = true;
+      break;
+    }
+    const double now = Now();
+    if (now >= end) break;
+    // Time moves on to the moment the loop woke before the input that woke it is heard, so that what the input
+    // begins (a fade, a wait, a task) begins at that moment and is not charged the pause before it.
+    client.Advance(std::min(now - lastStep, (wake - lastStep) + kLongestOverrun));
+    lastStep = now;
+    unchecked = true;
     const Delivered delivered = frames.Deliver(client, setup.pointsToPixels());
     if (delivered.quit) {
       run.closed = true;
       break;
     }
     lostPixels = lostPixels || delivered.lostPixels;
-    const double now = Now();
-    if (now >= end) break;
-    client.Advance(static_cast<float>(std::min(now - lastStep, (wake - lastStep) + kLongestOverrun)));
-    lastStep = now;
-    unchecked = true;
+    if (delivered.input) {
+      client.Settle();
+      answering = true;
+    }
     // Too soon after the last drawn frame: compared at the next one.
-    if (now - lastDrawn < interval) continue;
+    if (now - lastDrawn < pace()) continue;
     unchecked = false;
+    answering = false;
     if (!client.PrepareFrame() && !lostPixels) continue;
     // Timed from the step's start: where presenting waits for the display, that wait is the pacing.
     lastDrawn = now;

@@ -28,9 +28,10 @@ struct FrameLoopRun {
 };
 
 /// The game's loop on the real clock, for the window and for a headless run alike. It sleeps until input comes or
-/// the client is due, hands over the input, moves time on by what really passed, and then asks the client
-/// whether the frame differs from the last one drawn; it draws and presents only then, or when the window lost
-/// its pixels, and never twice within the client's frame interval. A close request ends it at once.
+/// the client is due, moves time on by what really passed, hands over the input and settles it, and then asks the
+/// client whether the frame differs from the last one drawn; it draws and presents only then, or when the window
+/// lost its pixels, and never twice within the client's frame interval (a sixtieth of a second at most while
+/// input waits for its answer). A close request ends it at once, before another step.
 FrameLoopRun RunFrameLoop(SdlFrames& frames, FrameClient& client, const FrameLoopSetup& setup);
 
 }  // namespace Tollvane

@@ -52,10 +52,11 @@ struct HeadlessHost::State {
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
-  void Frame(float seconds) {
+  // As the window's loop does: time moves on first, then the input is heard and settled.
+  void Frame(double seconds) {
     if (client == nullptr) return;
-    frames.Deliver(*client, 1);
     client->Advance(seconds);
+    if (frames.Deliver(*client, 1).input) client->Settle();
   }
 
   // The drawn frame as 0xAARRGGBB rows: the window's own pixels carry no alpha, and read back opaque.
@@ -94,7 +95,7 @@ void HeadlessHost::Start(FrameClient& client) {
 
 void HeadlessHost::Step(double seconds) {
   for (double left = seconds; left > 1e-9; left -= kFrameSeconds) {
-    state_->Frame(static_cast<float>(std::min(left, kFrameSeconds)));
+    state_->Frame(std::min(left, kFrameSeconds));
   }
 }
 
@@ -116,7 +117,7 @@ void HeadlessHost::Drag(Vec2 from, Vec2 to, int moves) {
   for (int i = 1; i <= moves; ++i) {
     const float along = static_cast<float>(i) / static_cast<float>(moves);
     QueueHeldMotion(from + (to - from) * along);
-    state_->Frame(static_cast<float>(kFrameSeconds));
+    state_->Frame(kFrameSeconds);
   }
   QueueButton(to, false);
   state_->Frame(0);
@@ -138,6 +139,8 @@ void HeadlessHost::Scroll(Vec2 devicePoint, float notches) {
 
 void HeadlessHost::PressBack() {
   PushKeyDown(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE);
+  state_->Frame(0);
+  // The key goes down in the frame after the one that heard it.
   state_->Frame(0);
 }
 

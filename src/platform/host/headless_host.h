@@ -41,7 +41,8 @@ class HeadlessHost {
   /// Runs `client` from now on; it is told the drawable's size at once. Textures that it made with the painter
   /// go before the host does.
   void Start(FrameClient& client);
-  /// Moves the clock on by `seconds` in frames of a sixtieth of a second, input first in each.
+  /// Moves the clock on by `seconds` in frames of a sixtieth of a second, each heard the queued input after its
+  /// step, as the window's loop does.
   void Step(double seconds);
   /// Runs the client for `seconds` of the real clock through the window's own loop, which sleeps until the
   /// client is due and draws only what changed; it ends sooner at a close request.
@@ -54,7 +55,7 @@ class HeadlessHost {
   void Drag(Vec2 from, Vec2 to, int moves);
   /// Turns the wheel over a point, and runs one frame.
   void Scroll(Vec2 devicePoint, float notches);
-  /// Presses the back key, and runs one frame.
+  /// Presses the back key, and runs the frame that hears it and the next, in which the key went down.
   void PressBack();
   /// Presses F4, with Alt held or not, into the event queue as keys that no window manager caught; the next frame
   /// hears them.

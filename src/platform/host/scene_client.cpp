@@ -59,9 +59,15 @@ void SceneClient::Back() {
   if (EventSystem* events = scene_.FindAny<EventSystem>()) events->Back();
 }
 
-void SceneClient::Advance(float seconds) {
+void SceneClient::Advance(double seconds) {
   Moved();
   scene_.Advance(seconds);
+  ApplyLayout(scene_);
+}
+
+void SceneClient::Settle() {
+  Moved();
+  scene_.Settle();
   ApplyLayout(scene_);
 }
 

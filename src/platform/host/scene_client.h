@@ -18,8 +18,9 @@ struct FrameCost {
   std::size_t drawn = 0;
 };
 
-/// Runs a scene and its UI in a host. Each frame: the input goes to the scene's event system, then the scene
-/// steps (components, routines, tweens), then layout, then the canvases are drawn, then the immediate pass.
+/// Runs a scene and its UI in a host. Each frame: the scene steps (components, routines, tweens) and is laid out,
+/// then the input goes to the scene's event system, then what the input began is placed and laid out, then the
+/// canvases are drawn, then the immediate pass.
 ///
 /// A frame is first written down call by call and compared with the last one drawn: an unchanged frame is not
 /// drawn at all. When the change starts at the same call two frames running (the crisis breath over a still
@@ -45,7 +46,8 @@ class SceneClient final : public FrameClient {
   void Pointer(const PointerInput& input) override;
   void Wheel(Vec2 position, float notches) override;
   void Back() override;
-  void Advance(float seconds) override;
+  void Advance(double seconds) override;
+  void Settle() override;
   bool PrepareFrame() override;
   void Draw(Painter& painter) override;
   double SecondsUntilDue() const override;

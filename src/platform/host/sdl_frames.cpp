@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+
 #include "core/error.h"
 #include "core/log.h"
 
@@ -107,6 +110,15 @@ void SdlFrames::Detach() {
   painter_.reset();
 }
 
+bool SdlFrames::CloseWaiting() const {
+  SDL_PumpEvents();
+  if (SDL_HasEvent(SDL_QUIT)) return true;
+  std::array<SDL_Event, 64> keys{};
+  const int count = SDL_PeepEvents(keys.data(), static_cast<int>(keys.size()), SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+  return std::any_of(keys.begin(), keys.begin() + std::max(0, count),
+                     [](const SDL_Event& key) { return IsCloseChord(key.key.keysym); });
+}
+
 Delivered SdlFrames::Deliver(FrameClient& client, float pointsToPixels) {
   Delivered delivered;
   SDL_Event event;
@@ -122,11 +134,16 @@ Delivered SdlFrames::Deliver(FrameClient& client, float pointsToPixels) {
         delivered.lostPixels = true;
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) client.Resize(painter_->Size());
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          client.Resize(painter_->Size());
+          delivered.input = true;
+        }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
           delivered.lostPixels = true;
-        if (event.window.event == SDL_WINDOWEVENT_LEAVE)
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
           client.Pointer({.action = PointerAction::Gone, .position = lastPointer_});
+          delivered.input = true;
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -137,17 +154,23 @@ Delivered SdlFrames::Deliver(FrameClient& client, float pointsToPixels) {
         // A lifted finger leaves nothing under it, unlike a mouse that stays where it was.
         if (event.type == SDL_MOUSEBUTTONUP && event.button.which == SDL_TOUCH_MOUSEID)
           client.Pointer({.action = PointerAction::Gone, .position = lastPointer_});
+        delivered.input = true;
         break;
       case SDL_MOUSEMOTION:
         lastPointer_ = InPixels(event.motion.x, event.motion.y, pointsToPixels);
         client.Pointer({.action = PointerAction::Move, .position = lastPointer_});
+        delivered.input = true;
         break;
       case SDL_MOUSEWHEEL:
         client.Wheel(lastPointer_, event.wheel.preciseY);
+        delivered.input = true;
         break;
       case SDL_KEYDOWN:
         if (IsCloseChord(event.key.keysym)) delivered.quit = true;
-        if (IsBackKey(event.key.keysym.sym) && event.key.repeat == 0) client.Back();
+        if (IsBackKey(event.key.keysym.sym) && event.key.repeat == 0) {
+          client.Back();
+          delivered.input = true;
+        }
         break;
       default:
         break;

@@ -16,6 +16,7 @@ namespace Tollvane {
 struct Delivered {
   bool quit = false;        ///< the window was asked to close
   bool lostPixels = false;  ///< resized, uncovered or its render targets lost: the window must be drawn again
+  bool input = false;       ///< the client heard something: the pointer, the wheel, the back key or a new size
 };
 
 /// The part of the loop that the window's host and the headless host share: SDL and its picture decoders, the
@@ -38,6 +39,9 @@ class SdlFrames {
   /// The text engine over the game's fonts, or null when they could not be read (logged once).
   const TextEngine* Text() const { return text_.get(); }
 
+  /// Whether a close request waits in the queue (the window's close, or Alt+F4 that reached the window), so that
+  /// the loop can end before it steps again. The queue is left as it was.
+  bool CloseWaiting() const;
   /// Hands every queued event to the client. `pointsToPixels` turns window points into device pixels.
   Delivered Deliver(FrameClient& client, float pointsToPixels);
   /// Clears, lets the client draw, and leaves the frame on the renderer for presenting or reading.

@@ -27,7 +27,7 @@ void RoutineHandle::Stop() const {
   if (routines_) routines_->Stop(id_);
 }
 
-Routines::Routines() = default;
+Routines::Routines(const FrameTime& clock) : clock_(clock) {}
 Routines::~Routines() = default;
 
 RoutineHandle Routines::Start(const Component& owner, Routine routine) {
@@ -38,7 +38,7 @@ RoutineHandle Routines::Start(const Component& owner, Routine routine) {
   auto entry = std::make_unique<Entry>(Entry{nextId_++, &owner, owner.Life(), std::move(routine), {}});
   Entry& started = *entry;
   entries_.push_back(std::move(entry));
-  Resume(started, now_);
+  Resume(started);
   return {this, started.id};
 }
 
@@ -67,7 +67,8 @@ int Routines::Count() const {
   return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
 }
 
-double Routines::SecondsUntilDue(const FrameTime& time) const {
+double Routines::SecondsUntilDue() const {
+  const FrameTime& time = clock_;
   double due = std::numeric_limits<double>::infinity();
   for (const auto& entry : entries_) {
     if (entry->stopped) continue;
@@ -90,8 +91,8 @@ bool Routines::OwnerGone(const Entry& entry) const {
   return entry.ownerLife.expired() || !entry.owner->Owner().ActiveInHierarchy();
 }
 
-void Routines::Update(const FrameTime& time) {
-  now_ = time;
+void Routines::Update() {
+  const FrameTime& time = clock_;
   // Routines started during this pass wait for the next frame: they already ran up to their first wait.
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -122,12 +123,12 @@ void Routines::Update(const FrameTime& time) {
         }
         break;
     }
-    if (ready && !entry.stopped) Resume(entry, time);
+    if (ready && !entry.stopped) Resume(entry);
   }
   std::erase_if(entries_, [](const auto& e) { return e->stopped && !e->running; });
 }
 
-void Routines::Resume(Entry& entry, const FrameTime& time) {
+void Routines::Resume(Entry& entry) {
   auto handle = entry.routine.handle_;
   entry.running = true;
   handle.resume();
@@ -147,6 +148,8 @@ void Routines::Resume(Entry& entry, const FrameTime& time) {
     entry.stopped = true;
     return;
   }
+  // Read after the resume: the clock is the present step's, whoever started or resumed the routine.
+  const FrameTime& time = clock_;
   entry.wait = std::move(promise.wait);
   entry.waitedFrom = time.frameCount;
   if (entry.wait.kind == Wait::Kind::Seconds) entry.dueAt = time.time + entry.wait.seconds;

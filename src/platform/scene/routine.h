@@ -25,7 +25,8 @@ struct Wait {
 inline Wait NextFrame() {
   return {};
 }
-/// Waits `seconds` of scaled time (frozen while the time scale is 0); at least until the next frame.
+/// Waits `seconds` of scaled time (frozen while the time scale is 0) from the moment of the wait; at least until
+/// the next frame.
 inline Wait WaitSeconds(double seconds) {
   return {Wait::Kind::Seconds, seconds, {}};
 }
@@ -85,11 +86,13 @@ class RoutineHandle {
   std::uint64_t id_ = 0;
 };
 
-/// The running routines of a scene. A routine belongs to a component: it ends when that component is destroyed
-/// or its object stops being active in the hierarchy.
+/// The running routines of a scene, on the scene's clock. A routine belongs to a component: it ends when that
+/// component is destroyed or its object stops being active in the hierarchy. A wait counts from the moment it
+/// began by the clock (a routine started or resumed during a step, or between two, began at that step's moment)
+/// and never ends within the step it began in.
 class Routines {
  public:
-  Routines();
+  explicit Routines(const FrameTime& clock);
   Routines(const Routines&) = delete;
   Routines& operator=(const Routines&) = delete;
   ~Routines();
@@ -103,19 +106,19 @@ class Routines {
   int Count() const;
   /// 0 when a routine waits for the next frame or a condition, else the time until the first timed wait ends
   /// (scaled waits never end while the time scale is 0); infinity without routines.
-  double SecondsUntilDue(const FrameTime& time) const;
+  double SecondsUntilDue() const;
 
   /// Resumes each routine whose wait is over; an error in one is logged and ends that routine alone.
-  void Update(const FrameTime& time);
+  void Update();
 
  private:
   struct Entry;
-  void Resume(Entry& entry, const FrameTime& time);
+  void Resume(Entry& entry);
   bool OwnerGone(const Entry& entry) const;
 
+  const FrameTime& clock_;
   std::vector<std::unique_ptr<Entry>> entries_;
   std::uint64_t nextId_ = 1;
-  FrameTime now_;
 };
 
 }  // namespace Tollvane

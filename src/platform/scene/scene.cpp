@@ -31,7 +31,8 @@ int CountLive(const GameObject& object) {
 
 }  // namespace
 
-Scene::Scene(std::string path) : path_(std::move(path)), root_(new GameObject(*this, "", nullptr)) {}
+Scene::Scene(std::string path)
+    : path_(std::move(path)), routines_(time_), tweens_(time_), root_(new GameObject(*this, "", nullptr)) {}
 
 Scene::~Scene() {
   tweens_.KillAll();
@@ -76,8 +77,11 @@ int Scene::ObjectCount() const {
 }
 
 double Scene::SecondsUntilDue() const {
-  if (tweens_.ActiveCount() > 0) return 0;
-  double due = routines_.SecondsUntilDue(time_);
+  const int running = tweens_.ActiveCount();
+  if (running > tweens_.EndlessCount()) return 0;
+  double due = routines_.SecondsUntilDue();
+  // Tweens that only loop are stepped at their own slower pace, and what falls due before it is not held back.
+  if (running > 0) due = std::min(due, kLoopFrameSeconds);
   // A component counts scaled time, which stands still while the time scale is 0.
   const float scale = time_.timeScale;
   VisitComponents([&due, scale](Component& component) {
@@ -93,8 +97,7 @@ double Scene::SecondsUntilDue() const {
 
 double Scene::FrameInterval() const {
   const int running = tweens_.ActiveCount();
-  if (running == 0 || tweens_.EndlessCount() < running || routines_.SecondsUntilDue(time_) <= 0)
-    return kSmoothFrameSeconds;
+  if (running == 0 || tweens_.EndlessCount() < running || routines_.SecondsUntilDue() <= 0) return kSmoothFrameSeconds;
   bool animating = false;
   VisitComponents([&animating](Component& component) {
     animating = animating || (component.IsActiveAndEnabled() && component.Animating());
@@ -102,10 +105,11 @@ double Scene::FrameInterval() const {
   return animating ? kSmoothFrameSeconds : kLoopFrameSeconds;
 }
 
-void Scene::Advance(float realDelta) {
-  time_.unscaledDeltaTime = realDelta;
-  time_.deltaTime = realDelta * time_.timeScale;
-  time_.time += time_.deltaTime;
+void Scene::Advance(double realDelta) {
+  // The clocks sum the step in double: what is due at a moment is reached at that moment, not a rounding short.
+  time_.unscaledDeltaTime = static_cast<float>(realDelta);
+  time_.deltaTime = static_cast<float>(realDelta * time_.timeScale);
+  time_.time += realDelta * time_.timeScale;
   time_.unscaledTime += realDelta;
   ++time_.frameCount;
 
@@ -126,8 +130,13 @@ void Scene::Advance(float realDelta) {
       Log::Exception("Frame step of '" + component.Owner().Name() + "' failed", error);
     }
   }
-  routines_.Update(time_);
-  tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
+  routines_.Update();
+  tweens_.Update();
+  Sweep();
+}
+
+void Scene::Settle() {
+  tweens_.Update();
   Sweep();
 }
 

@@ -20,7 +20,7 @@ struct RunFlags {
 };
 
 /// The world of objects: the roots of the tree, the clocks, the timed routines and the tweens. The host calls
-/// Advance once a frame, after handing over input and before drawing.
+/// Advance once a frame, then hands over the input that came, then Settle, then draws.
 class Scene {
  public:
   explicit Scene(std::string path = "Scenes/Main");
@@ -51,15 +51,19 @@ class Scene {
     return all.empty() ? nullptr : all.front();
   }
 
-  /// One frame: the clocks move by `realDelta` seconds, then every active component's Update, the routines and
-  /// the tweens run, and objects destroyed during the frame are removed. An error in any of these is logged
-  /// and the frame goes on.
-  void Advance(float realDelta);
+  /// One frame: the clocks move by `realDelta` seconds to the step's moment, then every active component's
+  /// Update, the routines and the tweens run, and objects destroyed during the frame are removed. An error in any
+  /// of these is logged and the frame goes on.
+  void Advance(double realDelta);
+  /// After the input that followed a step: what the input began is placed at its start (a tween's first values),
+  /// with no time passing, and what it destroyed is removed, so that the frame drawn next answers it.
+  void Settle();
   /// Live objects in the tree, inactive ones included and destroyed ones not: what a leak makes grow.
   int ObjectCount() const;
-  /// Seconds until the scene next needs a frame step, whether or not the screen will change: 0 while a tween
-  /// runs, a routine waits for a frame or a component animates; else the earliest of the timed waits and of the
-  /// components' own timers (SecondsUntilUpdate); infinity when nothing is due.
+  /// Seconds until the scene next needs a frame step, whether or not the screen will change: 0 while something
+  /// moves smoothly (a tween that ends, a routine waiting for a frame, a component that animates); else the
+  /// earliest of the timed waits, of the components' own timers (SecondsUntilUpdate) and, while tweens that loop
+  /// without end run, of the next frame of theirs (kLoopFrameSeconds); infinity when nothing is due.
   double SecondsUntilDue() const;
   /// The shortest time between two drawn frames: kLoopFrameSeconds while all that moves is tweens that loop
   /// without end, and no component animates and no routine waits for a frame; else kSmoothFrameSeconds.

@@ -50,6 +50,7 @@ struct TweenSystem::Node {
   LoopType loopType = LoopType::Restart;
   bool unscaled = false;
   double elapsed = 0;
+  StepStamp charged;
   long loop = 0;
   std::function<void()> begin;
   std::function<void(float)> apply;
@@ -165,7 +166,7 @@ float Tween::Duration() const {
 
 // ---- the system
 
-TweenSystem::TweenSystem() = default;
+TweenSystem::TweenSystem(const FrameTime& clock) : clock_(clock) {}
 TweenSystem::~TweenSystem() = default;
 
 TweenSystem::Node* TweenSystem::Resolve(std::uint32_t slot, std::uint32_t generation) const {
@@ -192,6 +193,7 @@ Tween TweenSystem::Adopt(std::unique_ptr<Node> node) {
   Node& adopted = *nodes_[slot];
   adopted.slot = slot;
   adopted.alive = true;
+  adopted.charged.Begin(clock_);
   Tween handle(this, slot, adopted.generation);
   running_.push_back(handle);
   return handle;
@@ -337,9 +339,9 @@ int TweenSystem::EndlessCount() const {
   }));
 }
 
-void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
+void TweenSystem::Update() {
   ++depth_;
-  // Tweens made during this pass wait for the next frame.
+  // Tweens made during this pass wait for the next one.
   for (const Tween& handle : std::vector<Tween>(running_)) {
     Node* node = Resolve(handle);
     if (!node || node->nested) continue;
@@ -347,7 +349,7 @@ void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
       Finish(*node);
       continue;
     }
-    node->elapsed += node->unscaled ? unscaledDeltaTime : deltaTime;
+    if (node->charged.Charge(clock_)) node->elapsed += node->unscaled ? clock_.unscaledDeltaTime : clock_.deltaTime;
     try {
       if (Seek(*node, node->elapsed) && node->alive) Complete(*node);
     } catch (const std::exception& error) {

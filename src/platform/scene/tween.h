@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/scene/frame_time.h"
 #include "platform/scene/geometry.h"
 
 namespace Tollvane {
@@ -106,11 +107,13 @@ class Tween {
   std::uint32_t generation_ = 0;
 };
 
-/// The running tweens of a scene. A tween takes its start value when it starts (after its delay, or when its
-/// sequence reaches it), and dies with its target. Tweens may be added and killed from inside any callback.
+/// The running tweens of a scene, on the scene's clock. A tween takes its start value when it starts (after its
+/// delay, or when its sequence reaches it), and dies with its target. Tweens may be added and killed from inside
+/// any callback. A tween counts from the moment it was made: the step it was made in (or before which it was
+/// made, between two steps) gives it no time.
 class TweenSystem {
  public:
-  TweenSystem();
+  explicit TweenSystem(const FrameTime& clock);
   ~TweenSystem();
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
@@ -153,9 +156,10 @@ class TweenSystem {
   /// Running top-level tweens and sequences that loop without end, or hold a step that does.
   int EndlessCount() const;
 
-  /// Moves every running tween on by the frame's scaled or unscaled time. An error in a tween's step or
-  /// callback is logged and kills that tween alone.
-  void Update(float deltaTime, float unscaledDeltaTime);
+  /// Moves every running tween on by the present step's scaled or unscaled time, once a step, and places it there;
+  /// a tween made since the step began is placed at its start. Called again within a step, it moves nothing and
+  /// places what was made since. An error in a tween's step or callback is logged and kills that tween alone.
+  void Update();
 
  public:
   struct Node;
@@ -180,6 +184,7 @@ class TweenSystem {
   void PlaceSteps(Node& node, double local, bool backward);
   Tween Offset(TweenTarget target, OffsetChannel& channel, float duration, std::function<Vec2(float)> offsetAt);
 
+  const FrameTime& clock_;
   std::vector<std::unique_ptr<Node>> nodes_;
   std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> retired_;

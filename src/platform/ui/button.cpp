@@ -15,6 +15,11 @@ Button::Button(const Button& other)
       targetGraphic(other.targetGraphic),
       interactable_(other.interactable_) {}
 
+void Button::SetInteractable(bool interactable) {
+  interactable_ = interactable;
+  if (IsActiveAndEnabled()) Show(false);
+}
+
 bool Button::IsInteractable() const {
   return interactable_ && GroupsInteractable(Owner());
 }
@@ -109,12 +114,15 @@ unsigned Button::HandledPointerKinds() const {
   return kPointerDown | kPointerUp | kPointerClick | kPointerHover;
 }
 
+// The pointer's handlers start the fade at once: it begins when the finger comes, not at the next step.
 void Button::OnPointerDown(const PointerEvent&) {
   pointerDown_ = IsInteractable();
+  Show(false);
 }
 
 void Button::OnPointerUp(const PointerEvent&) {
   pointerDown_ = false;
+  Show(false);
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
@@ -126,10 +134,12 @@ void Button::OnPointerClick(const PointerEvent&) {
 
 void Button::OnPointerEnter(const PointerEvent&) {
   pointerInside_ = true;
+  Show(false);
 }
 
 void Button::OnPointerExit(const PointerEvent&) {
   pointerInside_ = false;
+  Show(false);
 }
 
 void Button::OnEnable() {
@@ -149,17 +159,21 @@ void Button::Show(bool instantly) {
   const Color target = StateColor(State());
   if (instantly || colors.fadeDuration <= 0) {
     graphic->stateTint = fadeFrom_ = fadeTo_ = target;
-    fadeElapsed_ = colors.fadeDuration;
+    fading_ = false;
     return;
   }
+  // The fade runs in unscaled time, so paused play still answers the finger.
+  const double now = GetScene().Time().unscaledTime;
   if (target != fadeTo_) {
     fadeFrom_ = graphic->stateTint;
     fadeTo_ = target;
-    fadeElapsed_ = 0;
+    fadeStartedAt_ = now;
+    fading_ = true;
   }
-  // The fade runs in unscaled time, so paused play still answers the finger.
-  fadeElapsed_ = std::min(colors.fadeDuration, fadeElapsed_ + GetScene().Time().unscaledDeltaTime);
-  graphic->stateTint = fadeFrom_ + (fadeTo_ - fadeFrom_) * (fadeElapsed_ / colors.fadeDuration);
+  if (!fading_) return;
+  const float share = std::clamp(static_cast<float>((now - fadeStartedAt_) / colors.fadeDuration), 0.0f, 1.0f);
+  graphic->stateTint = fadeFrom_ + (fadeTo_ - fadeFrom_) * share;
+  fading_ = share < 1;
 }
 
 void Button::Update(float) {
@@ -167,7 +181,7 @@ void Button::Update(float) {
 }
 
 bool Button::Animating() const {
-  return fadeElapsed_ < colors.fadeDuration || (targetGraphic && StateColor(State()) != fadeTo_);
+  return fading_ || (targetGraphic && StateColor(State()) != fadeTo_);
 }
 
 void Button::Remap(const CloneMap& map) {

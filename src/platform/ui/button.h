@@ -41,7 +41,8 @@ class Button : public ComponentOf<Button>, public PointerHandler {
   Weak<Graphic> targetGraphic;
 
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  /// The state colour starts fading to the new state at once.
+  void SetInteractable(bool interactable);
   /// Its own flag and those of the canvas groups above it.
   bool IsInteractable() const;
   SelectionState State() const;
@@ -91,7 +92,10 @@ class Button : public ComponentOf<Button>, public PointerHandler {
   std::uint64_t nextListener_ = 1;
   Color fadeFrom_;
   Color fadeTo_;
-  float fadeElapsed_ = 0;
+  // The fade counts from the moment its state came (unscaled clock), so that a press after a long still pause
+  // still fades over the whole fade duration.
+  double fadeStartedAt_ = 0;
+  bool fading_ = false;
 };
 
 }  // namespace Tollvane

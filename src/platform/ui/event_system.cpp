@@ -140,4 +140,8 @@ bool EventSystem::BackWentDown() const {
   return backFrame_ == GetScene().Time().frameCount;
 }
 
+double EventSystem::SecondsUntilUpdate() const {
+  return backFrame_ > GetScene().Time().frameCount ? 0 : Component::SecondsUntilUpdate();
+}
+
 }  // namespace Tollvane

@@ -22,8 +22,10 @@ class EventSystem : public ComponentOf<EventSystem> {
   void PointerGone();
   /// The Escape key and the phone's back key: one event.
   void Back();
-  /// True during the frame after a back event arrived (input comes before the frame's steps).
+  /// True during the frame after a back event arrived: input comes after a frame's steps, so the key goes down in
+  /// the next frame, which is due at once.
   bool BackWentDown() const;
+  double SecondsUntilUpdate() const override;
 
   GameObject* Selected() const { return selected_.Get(); }
   void SetSelected(GameObject* object);

@@ -14,13 +14,13 @@ struct DrawingClient : FrameClient {
   std::vector<PointerInput> pointers;
   std::vector<float> wheel;
   int backs = 0;
-  std::vector<float> steps;
+  std::vector<double> steps;
 
   void Resize(Vec2 deviceSize) override { size = deviceSize; }
   void Pointer(const PointerInput& input) override { pointers.push_back(input); }
   void Wheel(Vec2, float notches) override { wheel.push_back(notches); }
   void Back() override { ++backs; }
-  void Advance(float seconds) override { steps.push_back(seconds); }
+  void Advance(double seconds) override { steps.push_back(seconds); }
   void Draw(Painter& painter) override {
     if (draw) draw(painter);
   }

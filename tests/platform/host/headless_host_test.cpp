@@ -51,7 +51,7 @@ TEST_F(HeadlessHostTest, ATapPressesAndReleasesAtItsPointThroughTheEventQueue) {
   host.Tap({10, 10});
   EXPECT_EQ(client.clicks, 1);
   // Input is handed over before time moves, and a tap moves no time.
-  EXPECT_EQ(client.steps, (std::vector<float>{0, 0}));
+  EXPECT_EQ(client.steps, (std::vector<double>{0, 0}));
 }
 
 TEST_F(HeadlessHostTest, TheMouseLeavingTheWindowReachesTheClientAsGone) {

@@ -102,8 +102,8 @@ TEST_F(ButtonTest, StateColoursMultiplyWithTheImageAndFade) {
   button.SetInteractable(false);
   EXPECT_EQ(drawn(), (Color{0.5f, 1, 1, 0.5f}));
 
-  button.SetInteractable(true);
   button.colors.fadeDuration = 0.1f;
+  button.SetInteractable(true);  // the fade starts here, not at the next step
   ui.scene.Advance(0.05f);
   const Color halfway = face.stateTint;
   EXPECT_GT(halfway.a, 0.5f);

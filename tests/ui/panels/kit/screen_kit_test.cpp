@@ -105,10 +105,10 @@ TEST_F(KitTest, TypedTextStartsHiddenEndsWhollyShownAndAnEmptyTextShowsAtOnce) {
   EXPECT_EQ(body.maxVisibleCharacters, 0);
   ASSERT_EQ(typing.characters, 3);
   EXPECT_FLOAT_EQ(typing.seconds, 0.5f);  // three characters at 0.1 s, held up to the lower bound
-  scene.Tweens().Update(0.25f, 0.25f);
+  scene.Advance(0.25f);
   EXPECT_GT(body.maxVisibleCharacters, 0);
   EXPECT_LT(body.maxVisibleCharacters, typing.characters);
-  scene.Tweens().Update(0.3f, 0.3f);
+  scene.Advance(0.3f);
   EXPECT_EQ(body.maxVisibleCharacters, typing.characters);
 
   TypeText(body, "", 0.1f, 0.5f, 2.0f);
@@ -121,15 +121,15 @@ TEST_F(KitTest, ThePulseSwellsAndComesBackEachLoopAndStoppingPutsTheScaleBack) {
   rect.scale = {1.3f, 1.3f};  // left over from an earlier look: the pulse starts from 1
   StartAttentionPulse(button.Owner(), {0.5f, 0.2f, 0.1f, 1}, {0.8f, 0.4f, 0.2f, 1}, 1.06f, 0.5f);
   EXPECT_FLOAT_EQ(rect.scale.x, 1.0f);
-  scene.Tweens().Update(0.5f, 0.5f);
+  scene.Advance(0.5f);
   EXPECT_NEAR(rect.scale.x, 1.06f, 1e-4);
-  scene.Tweens().Update(0.5f, 0.5f);
+  scene.Advance(0.5f);
   EXPECT_NEAR(rect.scale.x, 1.0f, 1e-4);
-  scene.Tweens().Update(1.25f, 1.25f);  // into the third loop, still running
+  scene.Advance(1.25f);  // into the third loop, still running
   EXPECT_GT(rect.scale.x, 1.0f);
   StopAttention(button.Owner());
   EXPECT_EQ(rect.scale, (Vec2{1, 1}));
-  scene.Tweens().Update(0.3f, 0.3f);
+  scene.Advance(0.3f);
   EXPECT_EQ(rect.scale, (Vec2{1, 1}));
 }
 
