@@ -1,6 +1,6 @@
 // Pictures of the real game for the developers: `tollvane_shots [--size WxH] DIR [NAME...]` plays a fresh game
 // into each state of the shot book, headless, and writes DIR/NAME.png, at 1600 x 900 unless a size is given.
-// With names, only those shots.
+// With names, only those shots. `--help` lists the names and writes nothing.
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,19 +47,49 @@ bool ReadSize(const std::string& text, ScreenSize& size) {
   return true;
 }
 
+constexpr char kUsage[] = "usage: tollvane_shots [--size WxH] DIR [NAME...]\n";
+
+enum class Asked { Shots, Help, Wrong };
+
+struct Request {
+  Asked asked = Asked::Shots;
+  ScreenSize size;
+  std::filesystem::path folder;
+  std::vector<std::string> names;
+};
+
+Request ReadRequest(std::vector<std::string> arguments) {
+  Request request;
+  if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) return {.asked = Asked::Help};
+  if (!arguments.empty() && arguments[0] == "--size") {
+    if (arguments.size() < 2 || !ReadSize(arguments[1], request.size)) return {.asked = Asked::Wrong};
+    arguments.erase(arguments.begin(), arguments.begin() + 2);
+  }
+  // A folder that begins with a dash is an option mistyped: filling a folder named after it helps nobody.
+  if (arguments.empty() || arguments[0].starts_with('-')) return {.asked = Asked::Wrong};
+  request.folder = arguments[0];
+  request.names.assign(arguments.begin() + 1, arguments.end());
+  return request;
+}
+
+void PrintHelp() {
+  std::printf("%sNAME is one of:\n", kUsage);
+  for (const Tollvane::Shot& shot : Tollvane::AllShots())
+    std::printf("  %.*s\n", static_cast<int>(shot.name.size()), shot.name.data());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + 1, argv + argc);
-  ScreenSize size;
-  const bool sized = arguments.size() >= 2 && arguments[0] == "--size";
-  if (sized && ReadSize(arguments[1], size)) arguments.erase(arguments.begin(), arguments.begin() + 2);
-  if (arguments.empty() || arguments[0] == "--size") {
-    std::fprintf(stderr, "usage: tollvane_shots [--size WxH] DIR [NAME...]\n");
+  const auto [asked, size, folder, names] = ReadRequest({argv + 1, argv + argc});
+  if (asked == Asked::Help) {
+    PrintHelp();
+    return 0;
+  }
+  if (asked == Asked::Wrong) {
+    std::fprintf(stderr, "%s", kUsage);
     return 2;
   }
-  const std::filesystem::path folder = arguments[0];
-  const std::vector<std::string> names(arguments.begin() + 1, arguments.end());
   try {
     std::filesystem::create_directories(folder);
     const Tollvane::Path assets = Tollvane::FindAssetsFolder(Tollvane::CurrentExecutable(), "tollvane");

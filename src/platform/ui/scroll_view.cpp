@@ -63,6 +63,18 @@ void ScrollView::SetScrollOffset(float offset) {
   moved->anchoredPosition.y += target - ScrollOffset();
 }
 
+// A hundredth of a unit lies far below a pixel and above what the transforms' rounding leaves after a pull.
+bool ScrollView::OutOfRange() const {
+  constexpr float kSlack = 0.01f;
+  float contentHeight = 0, viewHeight = 0;
+  const float offset = Extent(contentHeight, viewHeight);
+  return offset < -kSlack || offset > std::max(0.0f, contentHeight - viewHeight) + kSlack;
+}
+
+bool ScrollView::Animating() const {
+  return dragging_ || velocity_ != 0 || OutOfRange();
+}
+
 float ScrollView::VerticalNormalizedPosition() const {
   const float range = MaxScrollOffset();
   return range <= 0 ? 1 : 1 - ScrollOffset() / range;
@@ -148,8 +160,7 @@ void ScrollView::Update(float) {
     if (after <= 0 || after >= MaxScrollOffset()) velocity_ = 0;
   }
   // Content that shrank is pulled back inside.
-  const float offset = ScrollOffset();
-  if (offset < 0 || offset > MaxScrollOffset()) SetScrollOffset(offset);
+  if (OutOfRange()) SetScrollOffset(ScrollOffset());
 }
 
 void ScrollView::Remap(const CloneMap& map) {

@@ -44,7 +44,9 @@ class ScrollView : public ComponentOf<ScrollView>, public PointerHandler {
   float VerticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float position);
   float Velocity() const { return velocity_; }
-  bool Animating() const override { return dragging_ || velocity_ != 0; }
+  /// True while dragged or gliding, and while the content lies beyond the range it may scroll (it shrank after
+  /// this frame's step): the next step pulls it back, without waiting for input.
+  bool Animating() const override;
 
   unsigned HandledPointerKinds() const override { return kPointerDrag | kPointerScroll; }
   void OnBeginDrag(const PointerEvent& event) override;
@@ -59,6 +61,7 @@ class ScrollView : public ComponentOf<ScrollView>, public PointerHandler {
  private:
   const RectTransform* View() const;
   float Extent(float& contentHeight, float& viewHeight) const;
+  bool OutOfRange() const;
   float DeviceScale() const;
   void KeepBarOverTheView();
 

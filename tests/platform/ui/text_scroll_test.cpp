@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
+#include <string>
 
+#include "platform/scene/routine.h"
 #include "platform/text/font_faces.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -19,6 +22,35 @@ class TextTest : public TextEngineSuite {
     text.EditStyle().size = 20;
     text.SetText(std::move(content));
     return text;
+  }
+
+  /// A body of `lines` lines, sized by a fitter, in a scroll view's masked viewport of 800 x 225 units.
+  ScrollView& AddScrolledBody(int lines) {
+    GameObject& scroller = ui.Node(ui.canvas, "BodyScroll", 0.25f, 0.25f, 0.75f, 0.5f);
+    auto& scroll = scroller.AddComponent<ScrollView>();
+    GameObject& viewport = ui.Node(scroller, "Viewport", 0, 0, 1, 1);
+    viewport.AddComponent<RectMask>();
+    viewport.AddComponent<Image>().color = {1, 1, 1, 0};
+    Text& body = AddText(viewport, "BodyText", Lines(lines));
+    auto& bodyRect = Must(body.GetComponent<RectTransform>());
+    bodyRect.SetAnchors(0, 1, 1, 1);
+    bodyRect.pivot = {0.5f, 1};
+    bodyRect.sizeDelta.y = 240;
+    body.Owner().AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+    scroll.content = &bodyRect;
+    scroll.viewport = viewport.GetComponent<RectTransform>();
+    return scroll;
+  }
+  static std::string Lines(int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+      lines += "第" + std::to_string(i) + "行\n";
+    return lines;
+  }
+  /// One step as the host takes it: the scene's components, routines and tweens, then the layout measures.
+  void HostStep(float seconds) {
+    ui.scene.Advance(seconds);
+    ApplyLayout(ui.scene);
   }
 
   UiFixture ui;
@@ -59,22 +91,9 @@ TEST_F(TextTest, TheVisibleLimitDoesNotReflowAndLaysOutOnAHiddenNode) {
 }
 
 TEST_F(TextTest, AFitterSizesTheBodyAndTheScrollViewKeepsItInside) {
-  GameObject& scroller = ui.Node(ui.canvas, "BodyScroll", 0.25f, 0.25f, 0.75f, 0.5f);  // 800 x 225 units
-  auto& scroll = scroller.AddComponent<ScrollView>();
-  GameObject& viewport = ui.Node(scroller, "Viewport", 0, 0, 1, 1);
-  viewport.AddComponent<RectMask>();
-  viewport.AddComponent<Image>().color = {1, 1, 1, 0};
-  std::string lines;
-  for (int i = 0; i < 40; ++i)
-    lines += "第" + std::to_string(i) + "行\n";
-  Text& body = AddText(viewport, "BodyText", lines);
-  auto& bodyRect = Must(body.GetComponent<RectTransform>());
-  bodyRect.SetAnchors(0, 1, 1, 1);
-  bodyRect.pivot = {0.5f, 1};
-  bodyRect.sizeDelta.y = 240;
-  body.Owner().AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
-  scroll.content = &bodyRect;
-  scroll.viewport = viewport.GetComponent<RectTransform>();
+  ScrollView& scroll = AddScrolledBody(40);
+  const RectTransform& bodyRect = Must(scroll.content.Get());
+  const Text& body = Must(bodyRect.GetComponent<Text>());
   scroll.scrollSensitivity = 24;
   ui.scene.Advance(0.016f);
 
@@ -105,6 +124,32 @@ TEST_F(TextTest, AFitterSizesTheBodyAndTheScrollViewKeepsItInside) {
     ui.scene.Advance(0.016f);
   EXPECT_EQ(scroll.Velocity(), 0);
   EXPECT_LE(scroll.ScrollOffset(), range + 1e-2);
+}
+
+Routine ShortenAfterASecond(Text* body, std::string text) {
+  co_await WaitSeconds(1);
+  body->SetText(std::move(text));
+}
+
+TEST_F(TextTest, ABodyShortenedByAStepIsPulledBackAtTheNextStepWithoutInput) {
+  // Shortened by a timed routine, which runs after the scroll view's own step: only the layout after it sees
+  // the body shrink, and no input follows. Twenty lines still run on below the view; three fit in it.
+  for (const int lines : {20, 3}) {
+    SCOPED_TRACE(std::to_string(lines) + " lines left");
+    ScrollView& scroll = AddScrolledBody(40);
+    HostStep(0.016f);
+    scroll.SetVerticalNormalizedPosition(0);  // read to the end
+    Text& body = Must(Must(scroll.content.Get()).GetComponent<Text>());
+    ui.scene.GetRoutines().Start(scroll, ShortenAfterASecond(&body, Lines(lines)));
+    HostStep(1);
+    ASSERT_GT(scroll.ScrollOffset(), scroll.MaxScrollOffset() + 100) << "the body shrank under the scroll";
+    EXPECT_EQ(ui.scene.SecondsUntilDue(), 0) << "the scene has a step to take";
+    HostStep(0.016f);
+    EXPECT_NEAR(scroll.ScrollOffset(), scroll.MaxScrollOffset(), 1e-2);
+    EXPECT_EQ(ui.scene.SecondsUntilDue(), std::numeric_limits<double>::infinity()) << "and then none";
+    scroll.Owner().Destroy();
+    ui.scene.Sweep();
+  }
 }
 
 TEST_F(TextTest, APulsingButtonLaysItsLabelOutAtAFewSizesOnly) {

@@ -101,8 +101,7 @@ void OpeningCinematicWindow::OnReopen(const std::any& args) {
 
 void OpeningCinematicWindow::EnsureVisuals() {
   if (parts_.artImage) return;
-  UncachedSprites sprites(App());
-  parts_ = BuildOpeningVisuals(Owner(), &sprites);
+  parts_ = BuildOpeningVisuals(Owner());
   if (Button* skip = parts_.skipButton.Get()) {
     skip->RemoveAllListeners();
     skip->AddListener([this] { CompleteCinematic(); });

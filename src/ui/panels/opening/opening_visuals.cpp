@@ -10,14 +10,7 @@ namespace Tollvane {
 namespace {
 
 constexpr Color kArtStart{1, 1, 1, 0.72f};
-constexpr std::string_view kBandSprite = "Tollvane/Art/UI/ui_panel_band";
-constexpr std::string_view kSealSprite = "Tollvane/Art/UI/ui_paper_card";
-constexpr std::string_view kButtonSprite = "Tollvane/Art/UI/ui_button_carved";
 constexpr Color kInkOutline{0.1f, 0.04f, 0.01f, 0.8f};
-
-SpriteRef LoadIfAny(SpriteSource* sprites, std::string_view path) {
-  return sprites ? sprites->LoadSprite(path) : nullptr;
-}
 
 Text& AddCinematicText(GameObject& root, std::string name, Anchors anchors, const TextLook& look) {
   Text& text = AddText(root, std::move(name), anchors, look);
@@ -27,7 +20,7 @@ Text& AddCinematicText(GameObject& root, std::string name, Anchors anchors, cons
 
 }  // namespace
 
-OpeningVisuals BuildOpeningVisuals(GameObject& root, SpriteSource* sprites) {
+OpeningVisuals BuildOpeningVisuals(GameObject& root) {
   OpeningVisuals parts;
   RectOf(root).Stretch();
   Image& backdrop = root.GetOrAddComponent<Image>();
@@ -40,13 +33,9 @@ OpeningVisuals BuildOpeningVisuals(GameObject& root, SpriteSource* sprites) {
   parts.videoImage = video;
   parts.artImage = AddImage(root, "ArtImage", {}, {.color = kArtStart});
   parts.shadeImage = AddImage(root, "Shade", {}, {.color = {0.02f, 0.01f, 0, 0.48f}});
-  // The band and the seal are torn paper and a stamped card, tinted: flat boxes would look unfinished.
-  parts.lowerBandImage =
-      AddImage(root, "LowerBand", {0.05f, 0.06f, 0.95f, 0.29f},
-               {.color = {0, 0, 0, 0.76f}, .sprite = LoadIfAny(sprites, kBandSprite), .sliced = true});
-  parts.sealImage =
-      AddImage(root, "TitleSeal", {0.45f, 0.52f, 0.55f, 0.65f},
-               {.color = {0.80f, 0.05f, 0.02f, 0.70f}, .sprite = LoadIfAny(sprites, kSealSprite), .sliced = true});
+  // The band, the seal and the skip button are plain colour: each page's picture is the only art on the screen.
+  parts.lowerBandImage = AddImage(root, "LowerBand", {0.05f, 0.06f, 0.95f, 0.29f}, {.color = {0, 0, 0, 0.76f}});
+  parts.sealImage = AddImage(root, "TitleSeal", {0.45f, 0.52f, 0.55f, 0.65f}, {.color = {0.80f, 0.05f, 0.02f, 0.70f}});
   parts.titleText = AddCinematicText(root, "TitleText", {0.35f, 0.66f, 0.65f, 0.75f},
                                      {.size = 48,
                                       .bold = true,
@@ -75,10 +64,7 @@ OpeningVisuals BuildOpeningVisuals(GameObject& root, SpriteSource* sprites) {
                        {.size = 14, .bold = true, .align = TextAlignX::Right, .color = {0.86f, 0.72f, 0.52f, 0.82f}});
 
   Image& face = AddImage(root, "SkipButton", {0.89f, 0.022f, 0.965f, 0.078f},
-                         {.color = {0.28f, 0.12f, 0.05f, 0.86f},
-                          .sprite = LoadIfAny(sprites, kButtonSprite),
-                          .sliced = true,
-                          .raycastTarget = true});
+                         {.color = {0.28f, 0.12f, 0.05f, 0.86f}, .raycastTarget = true});
   Button& skip = face.Owner().AddComponent<Button>();
   skip.targetGraphic = &face;
   Text& label = AddCinematicText(face.Owner(), "Label", {},

@@ -19,7 +19,8 @@ struct OpeningVisuals {
 };
 
 /// Builds the parts under the window's own object, which becomes an opaque backdrop that takes every tap meant
-/// for the windows beneath. The texts start empty; the video is hidden.
-OpeningVisuals BuildOpeningVisuals(GameObject& root, SpriteSource* sprites);
+/// for the windows beneath. The band, the seal and the skip button are plain colour, with no picture of their
+/// own. The texts start empty; the video is hidden.
+OpeningVisuals BuildOpeningVisuals(GameObject& root);
 
 }  // namespace Tollvane

@@ -336,16 +336,32 @@ TEST_F(OpeningTest, ADecodedVideoReachesTheScreenThroughATextureTheSizeOfTheScre
   }
 }
 
+TEST_F(OpeningTest, TheBandTheSealAndTheSkipButtonArePlainColourOverThePagesArt) {
+  struct Plain {
+    std::string_view part;
+    Color color;
+  };
+  constexpr std::array kPlain{Plain{"LowerBand", {0, 0, 0, 0.76f}}, Plain{"TitleSeal", {0.80f, 0.05f, 0.02f, 0.70f}},
+                              Plain{"SkipButton", {0.28f, 0.12f, 0.05f, 0.86f}}};
+  OpeningCinematicWindow::Play(game.App(), nullptr, false);
+  game.Step(0.5);
+  ASSERT_EQ(Title(), "棠溪垒");
+  EXPECT_NE(Get<Image>("ArtImage").sprite, nullptr) << "the page keeps its picture";
+  for (const Plain& plain : kPlain) {
+    SCOPED_TRACE(plain.part);
+    const Image& image = Get<Image>(plain.part);
+    EXPECT_EQ(image.sprite, nullptr);
+    EXPECT_EQ(image.color, plain.color);
+  }
+  EXPECT_EQ(Get<Text>("SkipButton/Label").GetText(), "跳过");
+}
+
 TEST(OpeningArt, MissingPicturesLeavePlainImagesAndAreNotComplainedOf) {
-  // Every picture the opening shows: the five pages' art, the band, the seal and the skip button's board.
-  constexpr std::array<std::string_view, 8> kGone{"Tollvane/Art/Scenes/workscene_wall",
-                                                  "Tollvane/Art/Scenes/workscene_gate",
-                                                  "Tollvane/Art/Portraits/Guides/guide_asheng",
-                                                  "Tollvane/Art/Portraits/Guides/guide_he_bance",
-                                                  "Tollvane/Art/Scenes/workscene_council",
-                                                  "Tollvane/Art/UI/ui_panel_band",
-                                                  "Tollvane/Art/UI/ui_paper_card",
-                                                  "Tollvane/Art/UI/ui_button_carved"};
+  // Every picture the opening shows: the five pages' art.
+  constexpr std::array<std::string_view, 5> kGone{
+      "Tollvane/Art/Scenes/workscene_wall", "Tollvane/Art/Scenes/workscene_gate",
+      "Tollvane/Art/Portraits/Guides/guide_asheng", "Tollvane/Art/Portraits/Guides/guide_he_bance",
+      "Tollvane/Art/Scenes/workscene_council"};
   TemporaryFolder assets, player;
   std::filesystem::copy(std::filesystem::path(TOLLVANE_SOURCE_DIR) / "assets", assets.Path(),
                         std::filesystem::copy_options::recursive);
@@ -360,8 +376,6 @@ TEST(OpeningArt, MissingPicturesLeavePlainImagesAndAreNotComplainedOf) {
   game.Step(0.5);
   GameObject& root = *game.Find("System/OpeningCinematicWindow");
   EXPECT_EQ(RequirePart<Image>(root, "ArtImage").sprite, nullptr);
-  EXPECT_EQ(RequirePart<Image>(root, "LowerBand").sprite, nullptr);
-  EXPECT_EQ(RequirePart<Image>(root, "TitleSeal").sprite, nullptr);
   game.Step(22);
   ASSERT_EQ(completions, 1) << "the pages play through without their art";
   for (const std::string& warning : log.Texts(LogLevel::Warning))
