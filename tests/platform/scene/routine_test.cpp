@@ -198,3 +198,96 @@ TEST(FrameInterval, OnlyEndlessLoopsAloneMayBeDrawnAtHalfPace) {
 
 }  // namespace
 }  // namespace Tollvane
+
+namespace Tollvane {
+namespace {
+
+/// Begins a wait of its own in its Update, once the clock has reached `at`, and notes the clock at each end.
+class Starter : public ComponentOf<Starter> {
+ public:
+  double at = 0;
+  double began = -1;
+  double resumed = -1;
+  double SecondsUntilUpdate() const override { return began < 0 ? std::max(0.0, at - GetScene().Time().time) : 1e9; }
+
+ protected:
+  void Update(float /*deltaTime*/) override {
+    if (began >= 0 || GetScene().Time().time < at) return;
+    began = GetScene().Time().time;
+    GetScene().GetRoutines().Start(*this, Resume(this));
+  }
+
+ private:
+  static Routine Resume(Starter* self) {
+    co_await WaitSeconds(0.5);
+    self->resumed = self->GetScene().Time().time;
+  }
+};
+
+TEST(BegunInAStep, AWaitBegunInAComponentsUpdateCountsItsWholeTimeFromThatStep) {
+  // The step that the wait began in carried 2 s of a still page, or a sixtieth of a moving one.
+  for (const double step : {2.0, 1.0 / 60}) {
+    SCOPED_TRACE(step);
+    Scene scene;
+    Starter& starter = scene.CreateObject("Starter").AddComponent<Starter>();
+    starter.at = step;
+    scene.Advance(step);
+    ASSERT_DOUBLE_EQ(starter.began, step);
+    EXPECT_LT(starter.resumed, 0) << "resumed within the step it began in";
+    EXPECT_NEAR(scene.SecondsUntilDue(), 0.5, 1e-9);
+    scene.Advance(0.49);
+    EXPECT_LT(starter.resumed, 0) << "resumed short of its 0.5 s";
+    scene.Advance(0.01);
+    EXPECT_NEAR(starter.resumed - starter.began, 0.5, 1e-9);
+  }
+}
+
+TEST(BegunInAStep, ATweenOrARoutineBegunInAStepIsGivenNoneOfItsTime) {
+  Scene scene;
+  Host& host = scene.CreateObject("Host").AddComponent<Host>();
+  float value = -1;
+  std::vector<int> marks;
+  // Begun from a routine that a 3 s step woke: the tween shows its start, and the routine's wait is still whole.
+  scene.GetRoutines().Start(host, [](Scene* on, Host* owner, float* target, std::vector<int>* seen) -> Routine {
+    co_await WaitSeconds(3);
+    on->Tweens()
+        .FromTo<float>(TweenTarget::Key(target), 0, 1, 1, [target](float v) { *target = v; })
+        .SetEase(Ease::Linear);
+    on->GetRoutines().Start(*owner, Count(seen, WaitSeconds(0.25), 1));
+  }(&scene, &host, &value, &marks));
+  scene.Advance(3);
+  EXPECT_FLOAT_EQ(value, 0) << "placed at its start, not a step into it";
+  EXPECT_EQ(marks, (std::vector<int>{0}));
+  scene.Advance(0.25);
+  EXPECT_FLOAT_EQ(value, 0.25f);
+  EXPECT_EQ(marks, (std::vector<int>{0, -1}));
+
+  // Begun between two steps, as input begins it, and placed by the settling that follows the input.
+  float between = -1;
+  scene.Tweens()
+      .FromTo<float>(TweenTarget::Key(&between), 0.5f, 1, 1, [&between](float v) { between = v; })
+      .SetEase(Ease::Linear);
+  EXPECT_FLOAT_EQ(between, -1);
+  scene.Settle();
+  EXPECT_FLOAT_EQ(between, 0.5f);
+  EXPECT_FLOAT_EQ(value, 0.25f) << "settling moves no time";
+  scene.Advance(0.5);
+  EXPECT_FLOAT_EQ(between, 0.75f);
+}
+
+TEST(SecondsUntilDue, WhileOnlyLoopsRunAWaitThatFallsDueSoonerIsNotHeldToTheirPace) {
+  Scene scene;
+  Host& host = scene.CreateObject("Host").AddComponent<Host>();
+  float breath = 0;
+  scene.Tweens()
+      .FromTo<float>(TweenTarget::Key(&breath), 0, 1, 1, [&breath](float v) { breath = v; })
+      .SetLoops(-1, LoopType::Yoyo);
+  EXPECT_DOUBLE_EQ(scene.SecondsUntilDue(), kLoopFrameSeconds);
+  std::vector<int> marks;
+  scene.GetRoutines().Start(host, Count(&marks, WaitSeconds(0.01), 1));
+  EXPECT_NEAR(scene.SecondsUntilDue(), 0.01, 1e-9);
+  EXPECT_EQ(scene.FrameInterval(), kLoopFrameSeconds) << "the breath is still drawn at its own pace";
+}
+
+}  // namespace
+}  // namespace Tollvane
