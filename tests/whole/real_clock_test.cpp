@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,9 +29,14 @@
 #include "platform/scene/frame_time.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/storage_folders.h"
+#include "platform/ui/button.h"
 #include "played/played_game.h"
+#include "runtime/daily_report.h"
 #include "support/temporary_folder.h"
 #include "systems/state_math.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/panels/feedback/gain_popup_window.h"
+#include "ui/panels/red_key/red_key_puzzle_window.h"
 #include "ui/panels/tollvane_screens.h"
 
 namespace Tollvane {
@@ -121,6 +129,23 @@ std::vector<double> Onsets(const std::vector<float>& heard, int rate) {
   return onsets;
 }
 
+/// A burst of 40 ms at 1 kHz as a 16-bit WAV file: hits of it a tenth of a second apart are heard apart.
+void WriteBurst(const std::filesystem::path& file) {
+  constexpr int kRate = 48000;
+  constexpr int kFrames = kRate / 25;
+  std::string data;
+  for (int i = 0; i < kFrames; ++i) {
+    const double fade = std::min(1.0, std::min(i, kFrames - i) / (kRate * 0.004));
+    const auto sample = static_cast<std::int16_t>(20000 * fade * std::sin(2 * 3.14159265358979 * 1000 * i / kRate));
+    data.append(reinterpret_cast<const char*>(&sample), 2);
+  }
+  auto word = [](std::uint32_t value, int bytes) { return std::string(reinterpret_cast<const char*>(&value), bytes); };
+  const std::string wav = "RIFF" + word(36 + static_cast<std::uint32_t>(data.size()), 4) + "WAVEfmt " + word(16, 4) +
+                          word(1, 2) + word(1, 2) + word(kRate, 4) + word(kRate * 2, 4) + word(2, 2) + word(16, 2) +
+                          "data" + word(static_cast<std::uint32_t>(data.size()), 4) + data;
+  std::ofstream(file, std::ios::binary).write(wav.data(), static_cast<std::streamsize>(wav.size()));
+}
+
 class RealClock : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -209,6 +234,115 @@ TEST(RealClockMusic, ACrossfadeBegunAndLeftAloneEndsAfter1_25SecondsOfTheClock) 
   ASSERT_GT(ended, 0) << "the fade never ended";
   // The fade is stepped a frame at a time, so its end is seen at the first step after 1.25 s, woken within a frame.
   EXPECT_NEAR(ended - began, 1.25 + kSmoothFrameSeconds / 2, kSmoothFrameSeconds / 2 + kWithinAFrame);
+}
+
+TEST_F(RealClock, ADoubleShockBegunAfterAStillPauseIsHeardAsTwoHitsASixthOfASecondApart) {
+  // A short hit in place of the drawn-out one, and no voice cue over it, so that the two hits are heard apart.
+  const std::filesystem::path audio = assets / "resources/Tollvane/Audio";
+  std::filesystem::remove(audio / "ui_danger.ogg");
+  WriteBurst(audio / "ui_danger.wav");
+  std::filesystem::remove_all(audio / "Voice");
+  double started = 0;
+  double reported = 0;
+  {
+    started = Now();
+    PlayedGame game(Folders(), nullptr, {.systemSound = true});
+    ASSERT_EQ(game.App().StartupError(), "");
+    game.Host().RunFor(2);
+    // A grave report comes 1.5 s after the next pulse, from a delayed task: the step that runs it ends a still
+    // pause, and the second hit is begun inside it.
+    auto report = std::make_shared<DailyReport>();
+    report->Add("Crisis", "坟坡上又添了两具尸体。");
+    const float afterPulse = game.App().Audio().DebugTensionTimer() + 1.5f;
+    game.App().Tasks().Delay(afterPulse, [&game, &reported, report] {
+      reported = Now();
+      game.App().Events().Publish(ReportCreated{report, false});
+    });
+    game.Host().RunFor(afterPulse + 1.3);
+    ASSERT_GT(reported, 0);
+  }
+  int rate = 0;
+  const std::vector<float> heard = ReadWavLeft(wav, rate);
+  const std::vector<double> onsets = Onsets(heard, rate);
+  // The hits near the report: the pulses lie 1.5 s before it and 0.9 s after it.
+  std::vector<double> near;
+  for (double at : onsets) {
+    if (std::abs(at - (reported - started)) < 0.5) near.push_back(at);
+  }
+  ASSERT_EQ(near.size(), 2u) << "the two hits of the shock, heard apart";
+  EXPECT_NEAR(near[1] - near[0], 0.16, kHeardWithinAFrame);
+}
+
+/// Every step of the red-key puzzle's end and of the popup after it, as a watcher at the end of the step sees it.
+struct PopupStep {
+  double clock;
+  float step;
+  bool open;
+  bool locked;
+};
+
+TEST_F(RealClock, TheTimedOutRedKeysDangerPopupHoldsItsCloseButtonForItsWholeLock) {
+  PlayedGame game(Folders(), &screens);
+  ASSERT_EQ(game.App().StartupError(), "");
+  // A calm stockade, whose page beats no pulse: nothing but the puzzle's clock wakes the loop.
+  GameState& state = game.App().Game().Game().MutableState();
+  state.metrics.morale = 70;
+  state.runStats.forbiddenButtonCount = 6;  // three seconds to solve it
+  game.App().Events().Publish(GameStateChanged{state});
+  ASSERT_EQ(game.App().Audio().DebugTensionPulseInterval(), 0);
+  game.Host().RunFor(1);
+  game.App().UI().Open<RedKeyPuzzleWindow>();
+  std::vector<PopupStep> steps;
+  Scene& scene = game.GetScene();
+  scene.CreateObject("PopupWatcher").AddComponent<Watcher>().step = [&] {
+    const GameObject* close = game.Find("System/GainPopupWindow/Panel/CloseButton");
+    const Button* button = close ? close->GetComponent<Button>() : nullptr;
+    const bool open = game.App().UI().IsOpen<GainPopupWindow>();
+    steps.push_back({scene.Time().time, scene.Time().deltaTime, open, open && button && !button->Interactable()});
+  };
+  const double opened = Now();
+  game.Host().RunFor(4.5);  // nobody taps the tiles
+  ASSERT_GT(Now() - opened, 4);
+
+  const auto shown = std::ranges::find_if(steps, &PopupStep::open);
+  ASSERT_NE(shown, steps.end()) << "no popup after the puzzle ran out";
+  EXPECT_TRUE(shown->locked);
+  EXPECT_GT(shown->step, 0.3f) << "the loop slept through the puzzle's last second";
+  // The button comes free in the step before the one in which the watcher first sees it free: the first step
+  // that reaches 0.55 s after the popup came, and not one before it. (Drawing the typed body without a graphics
+  // card makes those steps longer than a display's.)
+  const auto seenFree = std::find_if(shown, steps.end(), [](const PopupStep& s) { return s.open && !s.locked; });
+  ASSERT_NE(seenFree, steps.end()) << "the close button never came free";
+  const auto freed = std::prev(seenFree);
+  ASSERT_NE(freed, shown) << "freed in the step that opened it";
+  EXPECT_GE(freed->clock - shown->clock, 0.55 - 1e-9);
+  EXPECT_LT(std::prev(freed)->clock - shown->clock, 0.55) << "held past a step that had reached its end";
+}
+
+TEST_F(RealClock, ADelayAskedBeforeTheSchedulerTicksInALongStepRunsItsWholeHalfSecondAfterIt) {
+  PlayedGame game(Folders(), &screens);
+  ASSERT_EQ(game.App().StartupError(), "");
+  game.Host().RunFor(2);
+  // The watcher runs first in each step, before the application's managers: it asks in the step that ends the
+  // still pause between two pulses, and the scheduler ticks after it in that same step.
+  Scene& scene = game.GetScene();
+  GameObject& first = scene.CreateObject("FirstWatcher");
+  first.SetAsFirstSibling();
+  double asked = 0;
+  float askedInStepOf = 0;
+  double ran = 0;
+  first.AddComponent<Watcher>().step = [&] {
+    if (asked > 0 || scene.Time().deltaTime < 1) return;
+    asked = Now();
+    askedInStepOf = scene.Time().deltaTime;
+    game.App().Tasks().Delay(0.5f, [&ran] { ran = Now(); });
+  };
+  game.Host().RunFor(4);
+  ASSERT_GT(asked, 0) << "no still pause between two pulses";
+  ASSERT_GT(ran, 0);
+  EXPECT_GT(askedInStepOf, 1.0f);
+  EXPECT_GE(ran - asked, 0.5 - 0.0005);
+  EXPECT_LE(ran - asked, 0.5 + kWithinAFrame);
 }
 
 }  // namespace
