@@ -27,7 +27,7 @@ class FrameClient {
   virtual void Wheel(Vec2 position, float notches) = 0;
   /// The back key; Escape on a desktop.
   virtual void Back() = 0;
-  /// Moves time on by `seconds`: tweens, routines and layout, in that order.
+  /// Moves time on by `seconds`: the components' steps, routines, tweens and layout, in that order.
   virtual void Advance(double seconds) = 0;
   /// After the input that followed a step: places what it began and lays out again, with no time passing.
   virtual void Settle() {}
@@ -36,9 +36,9 @@ class FrameClient {
   virtual bool PrepareFrame() { return true; }
   /// Draws the frame that PrepareFrame made ready, or the current one when none was made since the last Draw.
   virtual void Draw(Painter& painter) = 0;
-  /// Seconds until the client next needs time, whether or not the screen will change: 0 while anything moves,
-  /// the wait until the next routine, timer or sound that is due, infinity when nothing is due. The host sleeps
-  /// that long unless input comes first.
+  /// Seconds until the client next needs time, whether or not the screen will change: 0 while anything moves
+  /// smoothly, the wait until the next routine, timer or sound that is due (no later than the next frame of what
+  /// loops slowly), infinity when nothing is due. The host sleeps that long unless input comes first.
   virtual double SecondsUntilDue() const = 0;
   /// The shortest time between two drawn frames now: a sixtieth of a second, or longer while all that moves
   /// loops without end and may be drawn more slowly.

@@ -86,7 +86,9 @@ FrameLoopRun RunFrameLoop(SdlFrames& frames, FrameClient& client, const FrameLoo
     // Too soon after the last drawn frame: compared at the next one.
     if (now - lastDrawn < pace()) continue;
     unchecked = false;
-    answering = false;
+    // The input is answered once nothing that it began waits for the next step (a back key that goes down there,
+    // a task for the next frame), which then comes at the smooth pace too.
+    answering = answering && client.SecondsUntilDue() <= 0;
     if (!client.PrepareFrame() && !lostPixels) continue;
     // Timed from the step's start: where presenting waits for the display, that wait is the pacing.
     lastDrawn = now;

@@ -138,7 +138,7 @@ void HeadlessHost::Scroll(Vec2 devicePoint, float notches) {
 }
 
 void HeadlessHost::PressBack() {
-  PushKeyDown(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE);
+  QueueBack();
   state_->Frame(0);
   // The key goes down in the frame after the one that heard it.
   state_->Frame(0);

@@ -73,6 +73,15 @@ void QueueHeldMotion(Vec2 point) {
   SDL_PushEvent(&motion);
 }
 
+void QueueBack() {
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.state = SDL_PRESSED;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&key);
+}
+
 SdlFrames::SdlFrames(const std::string& videoDriver, const std::filesystem::path& fontFolder) {
   if (!videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDriver.c_str());
   // A click that brings the window forward is also a click on what lies under the pointer.

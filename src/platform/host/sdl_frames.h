@@ -60,5 +60,7 @@ void QueueClick(Vec2 point);
 void QueueButton(Vec2 point, bool down);
 /// Puts a move of the mouse to a point of the window, with the left button held, into SDL's event queue.
 void QueueHeldMotion(Vec2 point);
+/// Puts a press of the back key (Escape on a desktop) into SDL's event queue.
+void QueueBack();
 
 }  // namespace Tollvane

@@ -50,7 +50,7 @@ TEST_F(HeadlessHostTest, ATapPressesAndReleasesAtItsPointThroughTheEventQueue) {
 
   host.Tap({10, 10});
   EXPECT_EQ(client.clicks, 1);
-  // Input is handed over before time moves, and a tap moves no time.
+  // A tap moves no time: its frame steps by nothing, then hears it.
   EXPECT_EQ(client.steps, (std::vector<double>{0, 0}));
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/host/headless_host.h"
@@ -230,6 +231,41 @@ TEST_F(LoopTimeTest, WhileAPageBreathesATapIsAnsweredWithinASixtiethAndAWaitIsNo
   ASSERT_EQ(answer.color, (Color{0, 1, 0, 1}));
   ASSERT_GT(noting.drawnAt.size(), tapFrame);
   EXPECT_NEAR(noting.drawnAt[tapFrame] - noting.drawnAt[tapFrame - 1], kSmoothFrameSeconds, kOnTime);
+
+  // The back key goes down in the step after the one that heard it: that step comes a sixtieth on, too, also
+  // when the step that heard it was drawn.
+  GameObject& backMark = face->Owner().Parent()->AddChild("BackMark");
+  backMark.AddComponent<RectTransform>().SetAnchors(0.9f, 0, 1, 0.1f);
+  Image& backAnswer = backMark.AddComponent<Image>();
+  backAnswer.color = {0, 0, 0, 1};
+  const EventSystem& events = *scene.FindAny<EventSystem>();
+  scene.CreateObject("BackWatcher").AddComponent<Watcher>().step = [&] {
+    if (events.BackWentDown()) backAnswer.color = {0, 0, 1, 1};
+  };
+  std::thread key;
+  bool keyQueued = false;
+  double heardAt = 0;
+  noting.drawn = [&] {
+    if (std::exchange(keyQueued, true)) return;
+    // Past a sixtieth after this frame, so that the frame that hears the key is drawn at once.
+    key = std::thread([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(22));
+      QueueBack();
+    });
+  };
+  std::size_t backFrame = noting.drawnAt.size();
+  scene.CreateObject("HeardWatcher").AddComponent<Watcher>().step = [&] {
+    if (heardAt == 0 && events.BackWentDown()) {
+      heardAt = Now();
+      backFrame = noting.drawnAt.size();
+    }
+  };
+  host.RunFor(0.3);
+  key.join();
+  ASSERT_EQ(backAnswer.color, (Color{0, 0, 1, 1}));
+  ASSERT_GT(noting.drawnAt.size(), backFrame);
+  EXPECT_NEAR(noting.drawnAt[backFrame] - noting.drawnAt[backFrame - 1], kSmoothFrameSeconds, kOnTime)
+      << "the key went down a thirtieth after the frame that heard it";
 
   // A wait that falls due between two breathing frames is woken for on time.
   Starter& starter = scene.CreateObject("Starter").AddComponent<Starter>();
