@@ -40,6 +40,7 @@ OpeningVisuals BuildOpeningVisuals(GameObject& root) {
                                      {.size = 48,
                                       .bold = true,
                                       .align = TextAlignX::Center,
+                                      .alignY = TextAlignY::Middle,
                                       .color = {1, 0.86f, 0.58f, 1},
                                       .outlineColor = kInkOutline,
                                       .outlineWidth = 1.5f});
@@ -47,6 +48,7 @@ OpeningVisuals BuildOpeningVisuals(GameObject& root) {
                                         {.size = 20,
                                          .bold = true,
                                          .align = TextAlignX::Center,
+                                         .alignY = TextAlignY::Middle,
                                          .color = {0.95f, 0.68f, 0.36f, 1},
                                          .outlineColor = kInkOutline,
                                          .outlineWidth = 1.2f});
@@ -59,9 +61,12 @@ OpeningVisuals BuildOpeningVisuals(GameObject& root) {
   style.marginRight = 18;
   style.marginBottom = 10;
   parts.bodyText = body;
-  parts.hintText =
-      AddCinematicText(root, "HintText", {0.70f, 0.025f, 0.875f, 0.065f},
-                       {.size = 14, .bold = true, .align = TextAlignX::Right, .color = {0.86f, 0.72f, 0.52f, 0.82f}});
+  parts.hintText = AddCinematicText(root, "HintText", {0.70f, 0.025f, 0.875f, 0.065f},
+                                    {.size = 14,
+                                     .bold = true,
+                                     .align = TextAlignX::Right,
+                                     .alignY = TextAlignY::Middle,
+                                     .color = {0.86f, 0.72f, 0.52f, 0.82f}});
 
   Image& face = AddImage(root, "SkipButton", {0.89f, 0.022f, 0.965f, 0.078f},
                          {.color = {0.28f, 0.12f, 0.05f, 0.86f}, .raycastTarget = true});
