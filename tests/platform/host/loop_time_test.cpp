@@ -26,8 +26,9 @@ namespace {
 
 // Late by at most a frame, and by a millisecond of the clock's waking.
 constexpr double kWithinAFrame = kSmoothFrameSeconds + 0.002;
-// The clock's waking alone.
-constexpr double kOnTime = 0.002;
+// The clock's waking, and the spread of a small frame's drawing, which a sanitizer slows: far below the thirtieth
+// of a second that tells a breathing page's pace from a smooth one.
+constexpr double kOnTime = 0.005;
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
