@@ -15,16 +15,6 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-void PushKeyDown(SDL_Keycode sym, SDL_Scancode scancode, Uint16 modifiers) {
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.state = SDL_PRESSED;
-  key.key.keysym.sym = sym;
-  key.key.keysym.scancode = scancode;
-  key.key.keysym.mod = modifiers;
-  SDL_PushEvent(&key);
-}
-
 }  // namespace
 
 struct HeadlessHost::State {
@@ -145,8 +135,7 @@ void HeadlessHost::PressBack() {
 }
 
 void HeadlessHost::QueueF4(bool withAlt) {
-  if (withAlt) PushKeyDown(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT);
-  PushKeyDown(SDLK_F4, SDL_SCANCODE_F4, withAlt ? KMOD_LALT : KMOD_NONE);
+  Tollvane::QueueF4(withAlt);
 }
 
 void HeadlessHost::PointerLeaves() {

@@ -53,6 +53,16 @@ void PushButton(Uint32 type, Vec2 point) {
   SDL_PushEvent(&event);
 }
 
+void PushKeyDown(SDL_Keycode sym, SDL_Scancode scancode, Uint16 modifiers) {
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.state = SDL_PRESSED;
+  key.key.keysym.sym = sym;
+  key.key.keysym.scancode = scancode;
+  key.key.keysym.mod = modifiers;
+  SDL_PushEvent(&key);
+}
+
 }  // namespace
 
 void QueueClick(Vec2 point) {
@@ -74,12 +84,12 @@ void QueueHeldMotion(Vec2 point) {
 }
 
 void QueueBack() {
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.state = SDL_PRESSED;
-  key.key.keysym.sym = SDLK_ESCAPE;
-  key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-  SDL_PushEvent(&key);
+  PushKeyDown(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE);
+}
+
+void QueueF4(bool withAlt) {
+  if (withAlt) PushKeyDown(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT);
+  PushKeyDown(SDLK_F4, SDL_SCANCODE_F4, withAlt ? KMOD_LALT : KMOD_NONE);
 }
 
 SdlFrames::SdlFrames(const std::string& videoDriver, const std::filesystem::path& fontFolder) {

@@ -62,5 +62,7 @@ void QueueButton(Vec2 point, bool down);
 void QueueHeldMotion(Vec2 point);
 /// Puts a press of the back key (Escape on a desktop) into SDL's event queue.
 void QueueBack();
+/// Puts a press of F4, with Alt held or not, into SDL's event queue, as keys that no window manager caught.
+void QueueF4(bool withAlt);
 
 }  // namespace Tollvane
