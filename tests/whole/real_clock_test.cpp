@@ -5,13 +5,11 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +30,7 @@
 #include "platform/ui/button.h"
 #include "played/played_game.h"
 #include "runtime/daily_report.h"
+#include "support/step_watcher.h"
 #include "support/temporary_folder.h"
 #include "systems/state_math.h"
 #include "ui/framework/ui_manager.h"
@@ -47,18 +46,8 @@ constexpr double kWithinAFrame = kSmoothFrameSeconds + 0.002;
 // Heard to the sound library's mixing block (256 frames at 48 kHz) on top of that.
 constexpr double kHeardWithinAFrame = kWithinAFrame + 256.0 / 48000;
 
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-/// Runs a check at every step of the scene.
-class Watcher : public ComponentOf<Watcher> {
- public:
-  std::function<void()> step;
-
- protected:
-  void Update(float /*deltaTime*/) override { step(); }
-};
+using Fixtures::SteadyNow;
+using Fixtures::StepWatcher;
 
 /// The game's assets without its music, so that what the recording holds is the tension pulse alone.
 void CopyAssetsWithoutMusic(const TemporaryFolder& assets) {
@@ -129,21 +118,15 @@ std::vector<double> Onsets(const std::vector<float>& heard, int rate) {
   return onsets;
 }
 
-/// A burst of 40 ms at 1 kHz as a 16-bit WAV file: hits of it a tenth of a second apart are heard apart.
+/// A burst of 40 ms at 1 kHz, faded in and out over 4 ms, as a WAV file: hits of it a tenth of a second apart are
+/// heard apart.
 void WriteBurst(const std::filesystem::path& file) {
   constexpr int kRate = 48000;
-  constexpr int kFrames = kRate / 25;
-  std::string data;
-  for (int i = 0; i < kFrames; ++i) {
-    const double fade = std::min(1.0, std::min(i, kFrames - i) / (kRate * 0.004));
-    const auto sample = static_cast<std::int16_t>(20000 * fade * std::sin(2 * 3.14159265358979 * 1000 * i / kRate));
-    data.append(reinterpret_cast<const char*>(&sample), 2);
-  }
-  auto word = [](std::uint32_t value, int bytes) { return std::string(reinterpret_cast<const char*>(&value), bytes); };
-  const std::string wav = "RIFF" + word(36 + static_cast<std::uint32_t>(data.size()), 4) + "WAVEfmt " + word(16, 4) +
-                          word(1, 2) + word(1, 2) + word(kRate, 4) + word(kRate * 2, 4) + word(2, 2) + word(16, 2) +
-                          "data" + word(static_cast<std::uint32_t>(data.size()), 4) + data;
-  std::ofstream(file, std::ios::binary).write(wav.data(), static_cast<std::streamsize>(wav.size()));
+  std::vector<float> burst = SoundCheck::Sine(1000, 0.04, kRate, 0.61f, 1);
+  const double fadeFrames = kRate * 0.004;
+  for (std::size_t i = 0; i < burst.size(); ++i)
+    burst[i] *= static_cast<float>(std::min(1.0, static_cast<double>(std::min(i, burst.size() - i)) / fadeFrames));
+  SoundCheck::WriteWav(file, burst, 1, kRate);
 }
 
 class RealClock : public ::testing::Test {
@@ -178,13 +161,13 @@ TEST_F(RealClock, AStillTearingPageBeatsItsPulseOnTimeWithoutDrawingAndTimersRun
     // A pulse has just played when a step that took time left the time to the next one no shorter.
     float lastTimer = audio.DebugTensionTimer();
     Scene& scene = game.GetScene();
-    scene.CreateObject("PulseWatcher").AddComponent<Watcher>().step = [&] {
-      if (scene.Time().deltaTime > 0 && audio.DebugTensionTimer() >= lastTimer) pulses.push_back(Now());
+    scene.CreateObject("PulseWatcher").AddComponent<StepWatcher>().step = [&] {
+      if (scene.Time().deltaTime > 0 && audio.DebugTensionTimer() >= lastTimer) pulses.push_back(SteadyNow());
       lastTimer = audio.DebugTensionTimer();
     };
     game.Host().RunFor(3);  // the page's entrance
     pulses.clear();
-    const double began = Now();
+    const double began = SteadyNow();
     EXPECT_EQ(game.Host().RunFor(21.8).presented, 0) << "a still page presents no frame";
     ASSERT_GE(pulses.size(), 7u) << "20 s of a pulse every 3.1 s";
     EXPECT_LE(pulses.front() - began, 3.1 + kWithinAFrame);
@@ -193,8 +176,8 @@ TEST_F(RealClock, AStillTearingPageBeatsItsPulseOnTimeWithoutDrawingAndTimersRun
 
     // A task delayed by 0.2 s runs 0.2 s later by the clock, with nothing else due.
     double delayed = 0;
-    const double asked = Now();
-    game.App().Tasks().Delay(0.2f, [&delayed] { delayed = Now(); });
+    const double asked = SteadyNow();
+    game.App().Tasks().Delay(0.2f, [&delayed] { delayed = SteadyNow(); });
     game.Host().RunFor(0.5);
     EXPECT_NEAR(delayed - asked, 0.2, kWithinAFrame);
   }
@@ -225,10 +208,10 @@ TEST(RealClockMusic, ACrossfadeBegunAndLeftAloneEndsAfter1_25SecondsOfTheClock) 
   noon.timeSlot = 1;
   game.App().Events().Publish(GameStateChanged{noon});
   ASSERT_TRUE(audio.DebugBgmFadeActive());
-  const double began = Now();
+  const double began = SteadyNow();
   double ended = 0;
-  game.GetScene().CreateObject("FadeWatcher").AddComponent<Watcher>().step = [&] {
-    if (ended == 0 && !audio.DebugBgmFadeActive()) ended = Now();
+  game.GetScene().CreateObject("FadeWatcher").AddComponent<StepWatcher>().step = [&] {
+    if (ended == 0 && !audio.DebugBgmFadeActive()) ended = SteadyNow();
   };
   game.Host().RunFor(2);
   ASSERT_GT(ended, 0) << "the fade never ended";
@@ -245,7 +228,7 @@ TEST_F(RealClock, ADoubleShockBegunAfterAStillPauseIsHeardAsTwoHitsASixthOfASeco
   double started = 0;
   double reported = 0;
   {
-    started = Now();
+    started = SteadyNow();
     PlayedGame game(Folders(), nullptr, {.systemSound = true});
     ASSERT_EQ(game.App().StartupError(), "");
     game.Host().RunFor(2);
@@ -255,7 +238,7 @@ TEST_F(RealClock, ADoubleShockBegunAfterAStillPauseIsHeardAsTwoHitsASixthOfASeco
     report->Add("Crisis", "坟坡上又添了两具尸体。");
     const float afterPulse = game.App().Audio().DebugTensionTimer() + 1.5f;
     game.App().Tasks().Delay(afterPulse, [&game, &reported, report] {
-      reported = Now();
+      reported = SteadyNow();
       game.App().Events().Publish(ReportCreated{report, false});
     });
     game.Host().RunFor(afterPulse + 1.3);
@@ -294,15 +277,15 @@ TEST_F(RealClock, TheTimedOutRedKeysDangerPopupHoldsItsCloseButtonForItsWholeLoc
   game.App().UI().Open<RedKeyPuzzleWindow>();
   std::vector<PopupStep> steps;
   Scene& scene = game.GetScene();
-  scene.CreateObject("PopupWatcher").AddComponent<Watcher>().step = [&] {
+  scene.CreateObject("PopupWatcher").AddComponent<StepWatcher>().step = [&] {
     const GameObject* close = game.Find("System/GainPopupWindow/Panel/CloseButton");
     const Button* button = close ? close->GetComponent<Button>() : nullptr;
     const bool open = game.App().UI().IsOpen<GainPopupWindow>();
     steps.push_back({scene.Time().time, scene.Time().deltaTime, open, open && button && !button->Interactable()});
   };
-  const double opened = Now();
+  const double opened = SteadyNow();
   game.Host().RunFor(4.5);  // nobody taps the tiles
-  ASSERT_GT(Now() - opened, 4);
+  ASSERT_GT(SteadyNow() - opened, 4);
 
   const auto shown = std::ranges::find_if(steps, &PopupStep::open);
   ASSERT_NE(shown, steps.end()) << "no popup after the puzzle ran out";
@@ -331,11 +314,11 @@ TEST_F(RealClock, ADelayAskedBeforeTheSchedulerTicksInALongStepRunsItsWholeHalfS
   double asked = 0;
   float askedInStepOf = 0;
   double ran = 0;
-  first.AddComponent<Watcher>().step = [&] {
+  first.AddComponent<StepWatcher>().step = [&] {
     if (asked > 0 || scene.Time().deltaTime < 1) return;
-    asked = Now();
+    asked = SteadyNow();
     askedInStepOf = scene.Time().deltaTime;
-    game.App().Tasks().Delay(0.5f, [&ran] { ran = Now(); });
+    game.App().Tasks().Delay(0.5f, [&ran] { ran = SteadyNow(); });
   };
   game.Host().RunFor(4);
   ASSERT_GT(asked, 0) << "no still pause between two pulses";

@@ -10,16 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/button_canvas.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/scene_client.h"
 #include "platform/host/sdl_frames.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "support/step_watcher.h"
 
 namespace Tollvane {
 namespace {
@@ -30,18 +31,8 @@ constexpr double kWithinAFrame = kSmoothFrameSeconds + 0.002;
 // of a second that tells a breathing page's pace from a smooth one.
 constexpr double kOnTime = 0.005;
 
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-/// Runs a check at every step of the scene.
-class Watcher : public ComponentOf<Watcher> {
- public:
-  std::function<void()> step;
-
- protected:
-  void Update(float /*deltaTime*/) override { step(); }
-};
+using Fixtures::SteadyNow;
+using Fixtures::StepWatcher;
 
 /// Once the scene's clock reaches `at`, begins a wait of `seconds` in its own Update, and notes the real clock when
 /// it began and ended, and how long the step that began it was.
@@ -57,7 +48,7 @@ class Starter : public ComponentOf<Starter> {
  protected:
   void Update(float deltaTime) override {
     if (began >= 0 || GetScene().Time().time < at) return;
-    began = Now();
+    began = SteadyNow();
     beganInStepOf = deltaTime;
     GetScene().GetRoutines().Start(*this, Resume(this));
   }
@@ -65,7 +56,7 @@ class Starter : public ComponentOf<Starter> {
  private:
   static Routine Resume(Starter* self) {
     co_await WaitSeconds(self->seconds);
-    self->resumed = Now();
+    self->resumed = SteadyNow();
   }
 };
 
@@ -73,15 +64,8 @@ class Starter : public ComponentOf<Starter> {
 class LoopTimeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<RectTransform>();
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<CanvasScaler>();
-    scene.CreateObject("EventSystem").AddComponent<EventSystem>();
-    GameObject& node = canvas.AddChild("Button");
-    node.AddComponent<RectTransform>().SetAnchors(0.4f, 0.4f, 0.6f, 0.6f);
-    face = &node.AddComponent<Image>();
-    button = &node.AddComponent<Button>();
+    button = &AddCanvasWithButton(scene);
+    face = button->Owner().GetComponent<Image>();
     button->colors.pressed = {0.5f, 0.5f, 0.5f, 1};
     host.Start(client);
   }
@@ -112,7 +96,7 @@ class LoopTimeTest : public ::testing::Test {
 std::thread PressLater(double delay, Vec2 point, double& at) {
   return std::thread([delay, point, &at] {
     std::this_thread::sleep_for(std::chrono::duration<double>(delay));
-    at = Now();
+    at = SteadyNow();
     QueueButton(point, true);
   });
 }
@@ -150,7 +134,9 @@ TEST_F(LoopTimeTest, APressAfterAStillPauseFadesTheButtonOverItsWholeTenthOfASec
     Color tint;
   };
   std::vector<Sample> samples;
-  scene.CreateObject("Watcher").AddComponent<Watcher>().step = [&] { samples.push_back({Now(), face->stateTint}); };
+  scene.CreateObject("Watcher").AddComponent<StepWatcher>().step = [&] {
+    samples.push_back({SteadyNow(), face->stateTint});
+  };
   double pressed = 0;
   std::thread finger = PressLater(2, ButtonCentre(), pressed);
   const FrameLoopRun run = host.RunFor(2.4);
@@ -195,7 +181,7 @@ class NotingClient final : public FrameClient {
   bool PrepareFrame() override { return scene_.PrepareFrame(); }
   void Draw(Painter& painter) override {
     scene_.Draw(painter);
-    drawnAt.push_back(Now());
+    drawnAt.push_back(SteadyNow());
     if (drawn) drawn();
   }
   double SecondsUntilDue() const override { return scene_.SecondsUntilDue(); }
@@ -223,7 +209,7 @@ TEST_F(LoopTimeTest, WhileAPageBreathesATapIsAnsweredWithinASixtiethAndAWaitIsNo
   std::size_t tapFrame = 0;
   noting.drawn = [&] {
     if (tapped > 0) return;
-    tapped = Now();
+    tapped = SteadyNow();
     tapFrame = noting.drawnAt.size();
     QueueClick(ButtonCentre());
   };
@@ -240,7 +226,7 @@ TEST_F(LoopTimeTest, WhileAPageBreathesATapIsAnsweredWithinASixtiethAndAWaitIsNo
   Image& backAnswer = backMark.AddComponent<Image>();
   backAnswer.color = {0, 0, 0, 1};
   const EventSystem& events = *scene.FindAny<EventSystem>();
-  scene.CreateObject("BackWatcher").AddComponent<Watcher>().step = [&] {
+  scene.CreateObject("BackWatcher").AddComponent<StepWatcher>().step = [&] {
     if (events.BackWentDown()) backAnswer.color = {0, 0, 1, 1};
   };
   std::thread key;
@@ -255,9 +241,9 @@ TEST_F(LoopTimeTest, WhileAPageBreathesATapIsAnsweredWithinASixtiethAndAWaitIsNo
     });
   };
   std::size_t backFrame = noting.drawnAt.size();
-  scene.CreateObject("HeardWatcher").AddComponent<Watcher>().step = [&] {
+  scene.CreateObject("HeardWatcher").AddComponent<StepWatcher>().step = [&] {
     if (heardAt == 0 && events.BackWentDown()) {
-      heardAt = Now();
+      heardAt = SteadyNow();
       backFrame = noting.drawnAt.size();
     }
   };

@@ -5,10 +5,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/host/button_canvas.h"
 #include "platform/host/headless_host.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -21,15 +20,8 @@ class SceneClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Text::UseEngine(host.Text());
-    GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<RectTransform>();
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<CanvasScaler>();
-    scene.CreateObject("EventSystem").AddComponent<EventSystem>();
-    GameObject& node = canvas.AddChild("Button");
-    node.AddComponent<RectTransform>().SetAnchors(0.4f, 0.4f, 0.6f, 0.6f);
-    node.AddComponent<Image>().color = {1, 0, 0, 1};
-    button = &node.AddComponent<Button>();
+    button = &AddCanvasWithButton(scene);
+    button->Owner().GetComponent<Image>()->color = {1, 0, 0, 1};
     button->colors.fadeDuration = 0;
     button->AddListener([this] { ++clicks; });
     host.Start(client);
